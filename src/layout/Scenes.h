@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+class Engine;
+
+// The match a quick start opens directly on the game screen.
+struct QuickStart {
+    std::string game = "NoTak";  // "NoTak" or "Solitare"
+    int size = 3;                // 3..10
+    bool againstMachine = true;
+    std::string first = "First";  // "First" or "Second"
+};
+
+// Every process-wide value of the game back to its start value; the engine calls it at process start.
+void ResetProcessValues();
+// Registers the scene builders ("Splash", "StartScene", "GamePlay"), the picture and sound catalogue and
+// the process-wide values the script driver can read.
+void RegisterScenes(Engine& engine);
+// Writes the match settings of a quick start; the caller then opens "GamePlay".
+void ApplyQuickStart(const QuickStart& quickStart);

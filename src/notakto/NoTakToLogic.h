@@ -1,0 +1,90 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Element.h"
+
+class AudioManager;
+class GsmeController;
+class SolitaireLogic;
+class SoundSource;
+
+// The Notakto component of the game screen: the board grid and its cell tags, the neighbour scan, the
+// blocked-cell marking, turns and placement, the end-of-game check and the machine opponent. Every press
+// on a board cell, in either game, enters through UserTurn.
+class NoTakToLogic : public Component {
+public:
+    using Slots = std::array<Element*, 2>;
+
+    const char* ClassName() const override { return "NoTakToLogic"; }
+    void Start() override;
+    void Update() override;
+    void DescribeFields(FieldTable& table) const override;
+
+    // The grid size handed over by the board set-up; process-wide.
+    static int row;
+    static int col;
+
+    bool machineTurn = false;
+    bool InputIsNotAllowed = false;
+    bool MachineStillNotGiven = false;
+    std::vector<Element*> InstanceHoldList;
+    bool GameOver = false;
+    Element* AvailableCellCount = nullptr;
+    std::string UserSprite;
+    std::string MachineSprite;
+    std::string unSelectedSprite;
+    Element* ins = nullptr;
+    Element* GamePanel = nullptr;
+    SolitaireLogic* solitaire = nullptr;
+    Element* blink = nullptr;
+    Element* GameOverPanel = nullptr;
+    std::vector<std::vector<Element*>> GridMatrix;
+    std::vector<Element*> AvailableCellHolder;
+    int MainHolder = 0;
+    Slots DiagonalTopLeft{};
+    Slots DiagonalTopRight{};
+    Slots DiagonalBottomLeft{};
+    Slots DiagonalBottomRight{};
+    Slots VerticalTop{};
+    Slots VerticalBottom{};
+    Slots HorizontalLeft{};
+    Slots HorizontalRight{};
+    int Height = 0;
+    int width = 0;
+    int k = 0;
+    int TotalAvailableCell = 0;
+    int posRow = 0;
+    int posCol = 0;
+    bool ComputerHasNotGiven = false;
+    int HoldInstanceRow = 0;
+    int HoldInstanceCol = 0;
+    bool FirstUserTurn = false;
+    bool StartIsClear = false;
+    int AiCheckingDoneForAll = 0;
+    bool ComputerIsGivingFirst = false;
+    AudioManager* audioManager = nullptr;
+    Element* NotakToWin = nullptr;
+    Element* NoTakToLose = nullptr;
+    Element* yourSelection = nullptr;
+    Element* machineSelection = nullptr;
+    SoundSource* ClickAud = nullptr;
+    GsmeController* gsmeController = nullptr;
+
+    // Rules and turns.
+    void Reset();
+    void FindAdjacent(Element* Selected);
+    void SuperAI(bool JustChecking, std::vector<Element*>* arrayList);
+    void PossibilityCheckForMachine();
+    void FlashOut();
+    void UserTurn(Element* gmObj);
+    void MakeSlectionInBoard(const std::string& member, Element* gmObj);
+    void CheckIfWinOrLoss();
+    Routine StartSequence();
+    Routine GameOverWindow();
+
+    // The machine opponent.
+    void FasterCheck();
+};

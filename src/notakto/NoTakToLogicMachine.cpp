@@ -1,0 +1,5 @@
+#include "notakto/NoTakToLogic.h"
+
+void NoTakToLogic::FasterCheck() {}
+
+void NoTakToLogic::Update() {}

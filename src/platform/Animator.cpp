@@ -1,0 +1,51 @@
+#include "platform/Animator.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+void Animator::SetBool(const std::string& parameter, bool value) {
+    parameters_[parameter] = value;
+    for (Track& track : tracks_) {
+        if (track.parameter == parameter && value && track.target) track.target->active = true;
+    }
+}
+
+bool Animator::GetBool(const std::string& parameter) const {
+    auto found = parameters_.find(parameter);
+    return found != parameters_.end() && found->second;
+}
+
+void Animator::AddTrack(Track track) {
+    track.progress = GetBool(track.parameter) ? 1.0f : 0.0f;
+    tracks_.push_back(track);
+    Apply(tracks_.back());
+}
+
+bool Animator::Animating() const {
+    return std::any_of(tracks_.begin(), tracks_.end(), [this](const Track& track) {
+        return track.progress != (GetBool(track.parameter) ? 1.0f : 0.0f);
+    });
+}
+
+void Animator::Update() {
+    const float dt = static_cast<float>(MicrosToSeconds(engine().deltaTime()));
+    for (Track& track : tracks_) {
+        const float goal = GetBool(track.parameter) ? 1.0f : 0.0f;
+        if (track.progress == goal) continue;
+        const float step = track.seconds > 0 ? dt * speed / track.seconds : 1.0f;
+        track.progress = goal > track.progress ? std::min(goal, track.progress + step)
+                                               : std::max(goal, track.progress - step);
+        Apply(track);
+    }
+}
+
+void Animator::Apply(Track& track) {
+    if (!track.target) return;
+    const float t = track.progress;
+    const float eased = t * t * (3 - 2 * t);
+    auto mix = [eased](float from, float to) { return from + (to - from) * eased; };
+    track.target->rect = {mix(track.hidden.x, track.shown.x), mix(track.hidden.y, track.shown.y),
+                          mix(track.hidden.w, track.shown.w), mix(track.hidden.h, track.shown.h)};
+    if (t == 0 && track.deactivateWhenHidden) track.target->active = false;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Rect.h"
+
+// An animation controller with named boolean parameters and a playback speed. Each track slides one
+// element between a hidden and a shown rectangle as its parameter turns true or false.
+class Animator : public Component {
+public:
+    struct Track {
+        std::string parameter;
+        Element* target = nullptr;
+        Rect hidden;
+        Rect shown;
+        float seconds = 0.4f;
+        bool deactivateWhenHidden = true;
+        float progress = 0;
+    };
+
+    const char* ClassName() const override { return "Animator"; }
+    void Update() override;
+
+    void SetBool(const std::string& parameter, bool value);
+    bool GetBool(const std::string& parameter) const;
+    void AddTrack(Track track);
+    bool Animating() const;
+    const std::vector<Track>& tracks() const { return tracks_; }
+
+    float speed = 1;
+
+private:
+    static void Apply(Track& track);
+
+    std::map<std::string, bool> parameters_;
+    std::vector<Track> tracks_;
+};

@@ -1,0 +1,84 @@
+#include "platform/Element.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+Element::Element(std::string elementName) : name(std::move(elementName)) {}
+
+Element::~Element() {
+    // Components go first, while the subtree they may look at still stands.
+    while (!components_.empty()) {
+        std::unique_ptr<Component> last = std::move(components_.back());
+        components_.pop_back();
+        if (scene_) scene_->Unregister(last.get());
+        last.reset();
+    }
+    children_.clear();
+}
+
+Element* Element::child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+Element& Element::AddChild(std::string childName) {
+    return AdoptChild(std::make_shared<Element>(std::move(childName)));
+}
+
+Element& Element::AdoptChild(std::shared_ptr<Element> childElement) {
+    childElement->parent_ = this;
+    childElement->BindScene(scene_);
+    children_.push_back(std::move(childElement));
+    return *children_.back();
+}
+
+void Element::BindScene(Scene* scene) {
+    scene_ = scene;
+    if (scene_) createdAt = scene_->engine().now();
+    for (auto& childElement : children_) childElement->BindScene(scene);
+}
+
+void Element::DestroyNow() {
+    if (!parent_) return;
+    Element* owner = parent_;
+    auto position = std::find_if(owner->children_.begin(), owner->children_.end(),
+                                 [this](const std::shared_ptr<Element>& candidate) { return candidate.get() == this; });
+    if (position == owner->children_.end()) return;
+    std::shared_ptr<Element> keep = std::move(*position);
+    owner->children_.erase(position);
+    parent_ = nullptr;
+}
+
+bool Element::ActiveInHierarchy() const {
+    for (const Element* node = this; node; node = node->parent_) {
+        if (!node->active) return false;
+    }
+    return true;
+}
+
+Rect Element::WorldRect() const {
+    Rect world = rect;
+    for (const Element* node = parent_; node; node = node->parent_) {
+        world.x += node->rect.x;
+        world.y += node->rect.y;
+    }
+    return world;
+}
+
+Element* Element::Find(const std::string& wanted) {
+    if (name == wanted) return this;
+    for (auto& childElement : children_) {
+        if (Element* found = childElement->Find(wanted)) return found;
+    }
+    return nullptr;
+}
+
+Component& Element::Attach(std::unique_ptr<Component> component) {
+    Component& attached = *component;
+    attached.element_ = this;
+    attached.engine_ = scene_ ? &scene_->engine() : nullptr;
+    components_.push_back(std::move(component));
+    if (scene_) scene_->Register(attached);
+    return attached;
+}

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform/PressBinding.h"
+#include "platform/Rect.h"
+#include "platform/Time.h"
+
+class Component;
+class Scene;
+
+// How a label's text sits in its rectangle.
+enum class TextAlign { Left, Center, Right };
+
+// One node of a scene's element tree. Elements are owned by their parent (the scene owns the root);
+// outside holders keep a weak handle, which reads as absent once the element is destroyed.
+class Element : public std::enable_shared_from_this<Element> {
+public:
+    explicit Element(std::string name);
+    ~Element();
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    std::string name;
+    bool active = true;
+    Rect rect;
+    std::string picture;  // a picture name from the catalogue; empty: none
+    Color color;          // the picture's tint
+    std::optional<std::string> text;
+    float textSize = 32;
+    Color textColor = Color::White();
+    bool textBold = false;
+    TextAlign textAlign = TextAlign::Center;
+    std::string tag = "Untagged";
+    int gridColumns = 0;  // non-zero on a board panel: its children are cells in rows of this many
+    std::optional<PressBinding> press;
+    bool interactable = true;
+    Micros createdAt = 0;  // engine time when the element was built or copied
+
+    Element* parent() const { return parent_; }
+    Scene* scene() const { return scene_; }
+    const std::vector<std::shared_ptr<Element>>& children() const { return children_; }
+    Element* child(std::size_t index) const;
+    std::size_t childCount() const { return children_.size(); }
+
+    Element& AddChild(std::string childName);
+    Element& AdoptChild(std::shared_ptr<Element> child);
+    // Detaches this element from its parent; its components and subtree are destroyed.
+    void DestroyNow();
+
+    bool ActiveInHierarchy() const;
+    // The rectangle in screen reference pixels.
+    Rect WorldRect() const;
+    // First element of this subtree (this one included) with the name, depth first.
+    Element* Find(const std::string& wanted);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    std::weak_ptr<Element> handle() { return weak_from_this(); }
+
+    void BindScene(Scene* scene);
+
+private:
+    Component& Attach(std::unique_ptr<Component> component);
+
+    Element* parent_ = nullptr;
+    Scene* scene_ = nullptr;
+    std::vector<std::shared_ptr<Element>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+#include "platform/Component.h"
+
+template <class T, class... Args>
+T& Element::AddComponent(Args&&... args) {
+    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* Element::GetComponent() const {
+    for (const auto& component : components_) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+}

@@ -1,0 +1,132 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Animator.h"
+
+Engine::Engine(Platform& platform, std::uint64_t seed, const std::function<void()>& resetProcessValues)
+    : platform_(platform), random_(seed) {
+    if (resetProcessValues) resetProcessValues();
+}
+
+Engine::~Engine() { scene_.reset(); }
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+
+bool Engine::OpenFirstScene(const std::string& name) { return BuildScene(name); }
+
+void Engine::LoadScene(const std::string& name) { pendingLoad_ = name; }
+
+void Engine::FadeToScene(const std::string& name, Color color, float speed) {
+    fade_.Request(name, color, speed, now_);
+}
+
+void Engine::QueuePress(Element& element) { queuedPresses_.push_back(element.handle()); }
+
+void Engine::QueueKey(Key key) { queuedKeys_.push_back(key); }
+
+bool Engine::KeyWentDown(Key key) const {
+    return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+}
+
+void Engine::Frame(Micros dt) {
+    // 1. time
+    ++frame_;
+    dt_ = dt;
+    now_ += dt;
+    scheduler_.SetClock(frame_, now_);
+    // 2. presses and key-downs
+    DeliverInput();
+    // 3. per-frame checks
+    if (scene_) scene_->UpdateAll();
+    // 4. routines
+    scheduler_.ResumeDue();
+    // 5. delayed destruction, then the fade
+    DestroyDue();
+    if (auto load = fade_.Advance(now_)) pendingLoad_ = *load;
+    // 6. scene load
+    CarryOutSceneLoad();
+}
+
+void Engine::DeliverInput() {
+    keysDown_ = std::move(queuedKeys_);
+    queuedKeys_.clear();
+    std::vector<std::weak_ptr<Element>> presses = std::move(queuedPresses_);
+    queuedPresses_.clear();
+    for (auto& handle : presses) {
+        std::shared_ptr<Element> element = handle.lock();
+        if (!element || element->scene() != scene_.get() || !element->ActiveInHierarchy()) continue;
+        if (!element->interactable || !element->press || !element->press->handler) continue;
+        // The handler may change the binding; run a copy.
+        auto handler = element->press->handler;
+        handler();
+    }
+}
+
+void Engine::DestroyDue() {
+    std::vector<DelayedDestroy> due;
+    auto notYet = [this](const DelayedDestroy& entry) { return entry.due > now_; };
+    auto split = std::stable_partition(delayed_.begin(), delayed_.end(), notYet);
+    due.assign(split, delayed_.end());
+    delayed_.erase(split, delayed_.end());
+    for (auto& entry : due) {
+        if (auto element = entry.element.lock()) element->DestroyNow();
+    }
+}
+
+void Engine::CarryOutSceneLoad() {
+    if (!pendingLoad_) return;
+    const std::string name = *pendingLoad_;
+    pendingLoad_.reset();
+    BuildScene(name);
+    fade_.SceneLoaded(now_);
+}
+
+bool Engine::BuildScene(const std::string& name) {
+    auto builder = builders_.find(name);
+    if (builder == builders_.end()) return false;
+    // The old scene and everything it owns go before the new one is built.
+    scene_.reset();
+    delayed_.clear();
+    queuedPresses_.clear();
+    scene_ = std::make_unique<Scene>(*this, name);
+    builder->second(*this, *scene_);
+    platform_.SceneLoaded(name);
+    scene_->EnableAndStart();
+    return true;
+}
+
+Element& Engine::Instantiate(const Element& templ, Element& parent) {
+    std::function<std::shared_ptr<Element>(const Element&)> copy = [&copy](const Element& from) {
+        auto to = std::make_shared<Element>(from.name);
+        to->active = from.active;
+        to->rect = from.rect;
+        to->picture = from.picture;
+        to->color = from.color;
+        to->text = from.text;
+        to->textSize = from.textSize;
+        to->textColor = from.textColor;
+        to->textBold = from.textBold;
+        to->textAlign = from.textAlign;
+        to->tag = from.tag;
+        to->gridColumns = from.gridColumns;
+        to->press = from.press;
+        to->interactable = from.interactable;
+        for (const auto& child : from.children()) to->AdoptChild(copy(*child));
+        return to;
+    };
+    return parent.AdoptChild(copy(templ));
+}
+
+void Engine::Destroy(Element& element, double delaySeconds) {
+    delayed_.push_back({element.handle(), now_ + SecondsToMicros(std::max(0.0, delaySeconds))});
+}
+
+bool Engine::HasPendingWork() const {
+    if (fade_.running() || pendingLoad_ || !delayed_.empty() || scheduler_.PendingCount() > 0) return true;
+    if (!scene_) return false;
+    for (Component* component : scene_->components()) {
+        if (auto* animator = dynamic_cast<Animator*>(component); animator && animator->Animating()) return true;
+    }
+    return false;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+class SoundSource;
+class ParticleEffect;
+
+// What the engine asks of the machine it runs on. Each backend implements it: the headless one records
+// and echoes every request, the SDL one plays, draws, opens and writes for real.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual void Log(const std::string& line) = 0;
+    virtual void SoundStarted(SoundSource& source) = 0;
+    virtual void ParticlesStarted(ParticleEffect& effect) = 0;
+    virtual void OpenLink(const std::string& url) = 0;
+    // Writes the whole screen as a PNG named fileName in the persistent data folder, without waiting.
+    virtual void CaptureScreen(const std::string& fileName) = 0;
+    virtual void SceneLoaded(const std::string& name) = 0;
+    virtual void QuitRequested() = 0;
+    virtual int ScreenWidth() const = 0;
+    virtual int ScreenHeight() const = 0;
+    virtual std::string DataDir() const = 0;
+};

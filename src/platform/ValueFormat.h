@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+class Element;
+
+// The driver's spelling of values: booleans true/false, integers in decimal, other numbers in their
+// shortest exact form, a text with no value as "none", an element as its name, a list space-separated.
+namespace ValueFormat {
+std::string Bool(bool value);
+std::string Int(long long value);
+std::string Number(double value);
+std::string Text(const std::optional<std::string>& value);
+std::string Ref(const Element* element);
+std::string Refs(const std::vector<Element*>& elements);
+}  // namespace ValueFormat

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ParticleEffect.h"
+#include "platform/Platform.h"
+#include "platform/SoundSource.h"
+#include "platform/Element.h"
+
+// A platform for unit tests: records every request as an event line, like the headless backend echoes them.
+class FakePlatform : public Platform {
+public:
+    void Log(const std::string& line) override { events.push_back("log: " + line); }
+    void SoundStarted(SoundSource& source) override { events.push_back("sound: " + source.element().name); }
+    void ParticlesStarted(ParticleEffect& effect) override { events.push_back("particles: " + effect.element().name); }
+    void OpenLink(const std::string& url) override { events.push_back("link: " + url); }
+    void CaptureScreen(const std::string& fileName) override { events.push_back("capture: " + fileName); }
+    void SceneLoaded(const std::string& name) override { events.push_back("scene: " + name); }
+    void QuitRequested() override { events.push_back("quit"); }
+    int ScreenWidth() const override { return 540; }
+    int ScreenHeight() const override { return 960; }
+    std::string DataDir() const override { return "/tmp"; }
+
+    bool Saw(const std::string& event) const {
+        for (const auto& seen : events) {
+            if (seen == event) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> events;
+};
