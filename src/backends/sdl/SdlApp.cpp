@@ -1,0 +1,3 @@
+#include "backends/sdl/SdlApp.h"
+
+int RunWindowed(const WindowOptions&) { return 1; }
