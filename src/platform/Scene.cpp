@@ -15,9 +15,10 @@ Scene::~Scene() {
 }
 
 void Scene::EnableAndStart() {
-    const std::vector<Component*> laidOut = components_;
-    for (Component* component : laidOut) component->OnEnable();
+    // By index: a component attached while the scene is being enabled is enabled in its turn as well.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnEnable();
     started_ = true;
+    const std::vector<Component*> laidOut = components_;
     for (Component* component : laidOut) component->Start();
 }
 
