@@ -1,10 +1,75 @@
 #include "backends/sdl/OffscreenRenderer.h"
 
-struct OffscreenRenderer::State {};
+#include <SDL.h>
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {}
-OffscreenRenderer::~OffscreenRenderer() { delete state_; }
-bool OffscreenRenderer::ok() const { return false; }
-bool OffscreenRenderer::Render(const Engine&) { return false; }
-std::uint32_t OffscreenRenderer::Pixel(int, int) const { return 0; }
-bool OffscreenRenderer::WritePng(const std::string&) const { return false; }
+#include <memory>
+
+#include "backends/sdl/FrameGrab.h"
+#include "backends/sdl/PngWriter.h"
+#include "backends/sdl/Renderer.h"
+
+struct OffscreenRenderer::State {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Renderer> drawer;
+
+    ~State() {
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+namespace {
+
+// The software renderer needs no display; the dummy video driver keeps SDL from looking for one.
+bool VideoReady() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+}  // namespace
+
+OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
+    if (width <= 0 || height <= 0 || !VideoReady()) return;
+    auto state = std::make_unique<State>();
+    // The same pixel layout as a window's framebuffer, so that blending gives the same bytes.
+    state->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!state->surface) return;
+    state->renderer = SDL_CreateSoftwareRenderer(state->surface);
+    if (!state->renderer) return;
+    state->drawer = std::make_unique<Renderer>(state->renderer);
+    state_ = state.release();
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    delete state_;
+}
+
+bool OffscreenRenderer::ok() const {
+    return state_ != nullptr;
+}
+
+bool OffscreenRenderer::Render(const Engine& engine) {
+    if (!state_) return false;
+    state_->drawer->Draw(engine);
+    SDL_RenderFlush(state_->renderer);
+    return true;
+}
+
+std::uint32_t OffscreenRenderer::Pixel(int x, int y) const {
+    if (!state_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    const SDL_Surface* surface = state_->surface;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const std::uint32_t xrgb = reinterpret_cast<const std::uint32_t*>(row)[x];
+    return (xrgb & 0xffffff) << 8 | 0xff;
+}
+
+bool OffscreenRenderer::WritePng(const std::string& path) const {
+    if (!state_) return false;
+    FrameGrab grab;
+    return FrameGrab::Read(state_->renderer, grab) &&
+           PngWriter::Write(path, grab.width, grab.height, grab.rgb);
+}

@@ -7,7 +7,7 @@ class Engine;
 // Draws the engine's current frame (scene, fade cover) with SDL's software renderer into memory, with no
 // window, and writes it as a PNG. The headless backend's captures and the image tests use it.
 class OffscreenRenderer {
-public:
+  public:
     OffscreenRenderer(int width, int height);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
@@ -20,7 +20,7 @@ public:
     // Writes the last rendered frame to path through a temporary file and a rename.
     bool WritePng(const std::string& path) const;
 
-private:
+  private:
     struct State;
     State* state_ = nullptr;
     int width_;

@@ -1,3 +1,45 @@
 #include "backends/sdl/SdlApp.h"
 
-int RunWindowed(const WindowOptions&) { return 1; }
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "backends/sdl/AudioOutput.h"
+#include "backends/sdl/GameWindow.h"
+#include "backends/sdl/Mixer.h"
+#include "backends/sdl/Renderer.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr int kNoDisplay = 3;
+
+int NoDisplay() {
+    std::fprintf(stderr, "notakto: no display found; run `notakto --headless` for the script driver\n");
+    return kNoDisplay;
+}
+
+int Play(const WindowOptions& options) {
+    GameWindow window;
+    if (!window.Open()) return NoDisplay();
+
+    Mixer mixer(AudioOutput::kSampleRate);
+    AudioOutput audio(mixer);
+    SdlPlatform platform(options.dataDir, audio.ok() ? &mixer : nullptr);
+    platform.SetRenderer(window.renderer());
+    Renderer drawer(window.renderer());
+    Engine engine(platform, options.seed, options.resetProcessValues);
+    if (options.setUp && !options.setUp(engine)) return 1;
+    return window.Run(engine, platform, drawer);
+}
+
+}  // namespace
+
+int RunWindowed(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay();
+    const int status = Play(options);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return status;
+}

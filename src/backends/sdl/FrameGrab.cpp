@@ -1,0 +1,14 @@
+#include "backends/sdl/FrameGrab.h"
+
+bool FrameGrab::Read(SDL_Renderer* renderer, FrameGrab& grab) {
+    grab = FrameGrab{};
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0)
+        return false;
+    grab.width = width;
+    grab.height = height;
+    grab.rgb = std::move(rgb);
+    return true;
+}

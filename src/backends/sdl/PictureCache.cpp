@@ -1,0 +1,63 @@
+#include "backends/sdl/PictureCache.h"
+
+#include "backends/sdl/ShapeRaster.h"
+
+namespace {
+
+constexpr std::size_t kCacheLimit = 200;
+constexpr int kSparkleShape = -1;
+
+SDL_Texture* Upload(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+PictureCache::~PictureCache() {
+    for (auto& entry : cache_) SDL_DestroyTexture(entry.second.texture);
+}
+
+SDL_Texture* PictureCache::Picture(const PictureStyle& style, int width, int height) {
+    const std::vector<float> look = {style.fill.r,   style.fill.g,   style.fill.b,   style.fill.a,
+                                     style.stroke.r, style.stroke.g, style.stroke.b, style.stroke.a,
+                                     style.corner,   style.line};
+    return Get(Key(static_cast<int>(style.shape), look, width, height), width, height, &style);
+}
+
+SDL_Texture* PictureCache::Sparkle(int size) {
+    return Get(Key(kSparkleShape, {}, size, size), size, size, nullptr);
+}
+
+SDL_Texture* PictureCache::Get(const Key& key, int width, int height, const PictureStyle* style) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+        std::vector<std::uint32_t> pixels =
+            style ? ShapeRaster::Draw(*style, width, height) : ShapeRaster::Sparkle(width);
+        found = cache_.emplace(key, Entry{Upload(renderer_, pixels, width, height), 0}).first;
+    }
+    found->second.lastUsed = frame_;
+    return found->second.texture;
+}
+
+void PictureCache::EndFrame() {
+    if (cache_.size() > kCacheLimit) {
+        for (auto entry = cache_.begin(); entry != cache_.end();) {
+            if (entry->second.lastUsed == frame_) {
+                ++entry;
+                continue;
+            }
+            SDL_DestroyTexture(entry->second.texture);
+            entry = cache_.erase(entry);
+        }
+    }
+    ++frame_;
+}

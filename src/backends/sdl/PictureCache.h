@@ -1,0 +1,37 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "platform/PictureStyle.h"
+
+// Textures of the procedural pictures, drawn once per style and pixel size and reused by every element
+// that shows the same picture at the same size (all the cells of a board share one).
+class PictureCache {
+  public:
+    explicit PictureCache(SDL_Renderer* renderer);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    SDL_Texture* Picture(const PictureStyle& style, int width, int height);
+    SDL_Texture* Sparkle(int size);
+    // Drops the textures a frame did not use once the cache has grown large.
+    void EndFrame();
+
+  private:
+    using Key = std::tuple<int, std::vector<float>, int, int>;
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        unsigned long lastUsed = 0;
+    };
+
+    SDL_Texture* Get(const Key& key, int width, int height, const PictureStyle* style);
+
+    SDL_Renderer* renderer_;
+    std::map<Key, Entry> cache_;
+    unsigned long frame_ = 0;
+};

@@ -1,0 +1,133 @@
+#include "backends/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "backends/sdl/LiveEffects.h"
+#include "platform/Engine.h"
+#include "platform/ParticleEffect.h"
+
+namespace {
+
+const SDL_Color kBars = {10, 12, 26, 255};
+const SDL_Color kBackdrop = {27, 31, 59, 255};
+const SDL_Color kSparkleColors[] = {
+    {255, 214, 90, 255}, {255, 255, 255, 255}, {255, 128, 176, 255}, {128, 220, 255, 255}};
+constexpr int kSparklesPerBurst = 28;
+
+Uint8 Byte(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// A well-mixed hash, so that each sparkle of a burst gets its own steady direction, speed and size.
+float Unit(std::uint32_t seed) {
+    seed ^= seed >> 16;
+    seed *= 0x7feb352dU;
+    seed ^= seed >> 15;
+    seed *= 0x846ca68bU;
+    seed ^= seed >> 16;
+    return static_cast<float>(seed & 0xffffff) / static_cast<float>(0x1000000);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target), pictures_(target), texts_(target) {}
+
+SDL_Rect Renderer::ToPixels(float x, float y, float w, float h) const {
+    const int left = static_cast<int>(std::lround(letterbox_.ToOutputX(x)));
+    const int top = static_cast<int>(std::lround(letterbox_.ToOutputY(y)));
+    const int right = static_cast<int>(std::lround(letterbox_.ToOutputX(x + w)));
+    const int bottom = static_cast<int>(std::lround(letterbox_.ToOutputY(y + h)));
+    return {left, top, right - left, bottom - top};
+}
+
+void Renderer::Draw(const Engine& engine) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(target_, &width, &height);
+    letterbox_ = Letterbox(width, height);
+
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(target_);
+    const SDL_Rect screen = ToPixels(0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
+    SDL_SetRenderDrawColor(target_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderFillRect(target_, &screen);
+
+    if (const Scene* scene = engine.activeScene()) {
+        DrawElement(engine, scene->root(), 0, 0);
+        DrawBursts(engine);
+    }
+    const SceneFade& fade = engine.fade();
+    if (fade.running() && fade.opacity() > 0) {
+        const Color cover = fade.color();
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, Byte(cover.r), Byte(cover.g), Byte(cover.b),
+                               Byte(cover.a * fade.opacity()));
+        SDL_RenderFillRect(target_, nullptr);
+    }
+    pictures_.EndFrame();
+    texts_.EndFrame();
+}
+
+void Renderer::DrawElement(const Engine& engine, const Element& element, float originX, float originY) {
+    if (!element.active) return;
+    const float left = originX + element.rect.x, top = originY + element.rect.y;
+    const SDL_Rect box = ToPixels(left, top, element.rect.w, element.rect.h);
+    if (!element.picture.empty()) DrawPicture(engine, element, box);
+    if (element.text) {
+        const int pixelSize = static_cast<int>(std::lround(element.textSize * letterbox_.scale()));
+        texts_.Draw(*element.text, pixelSize, element.textBold, element.textAlign, element.textColor, box);
+    }
+    for (const auto& child : element.children()) DrawElement(engine, *child, left, top);
+}
+
+void Renderer::DrawPicture(const Engine& engine, const Element& element, const SDL_Rect& box) {
+    const PictureStyle* style = engine.catalogue().Picture(element.picture);
+    if (!style || box.w <= 0 || box.h <= 0) return;
+    float opacity = element.color.a;
+    if (style->shape == PictureShape::Blink)
+        opacity *= LiveEffects::BlinkFade(element.createdAt, engine.now());
+    if (opacity <= 0) return;
+    SDL_Texture* texture = pictures_.Picture(*style, box.w, box.h);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, Byte(element.color.r), Byte(element.color.g), Byte(element.color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(opacity));
+    SDL_RenderCopy(target_, texture, nullptr, &box);
+}
+
+void Renderer::DrawBursts(const Engine& engine) {
+    for (const Component* component : engine.activeScene()->components()) {
+        const auto* effect = dynamic_cast<const ParticleEffect*>(component);
+        if (!effect || !effect->element().ActiveInHierarchy()) continue;
+        const float progress = LiveEffects::BurstProgress(*effect, engine.now());
+        if (progress < 0) continue;
+
+        const Rect world = effect->element().WorldRect();
+        const float centreX = letterbox_.ToOutputX(world.x + world.w / 2);
+        const float centreY = letterbox_.ToOutputY(world.y + world.h / 2);
+        const float reach = (std::max(world.w, world.h) / 2 + 40) * letterbox_.scale();
+        const float travel = 1 - (1 - progress) * (1 - progress) * (1 - progress);
+        const float fadeOut = (1 - progress) * (1 - progress);
+        for (int i = 0; i < kSparklesPerBurst; ++i) {
+            const std::uint32_t seed = static_cast<std::uint32_t>(effect->playCount * 7919 + i * 104729);
+            const float angle = Unit(seed) * 6.2831853f;
+            const float distance = (0.3f + 0.7f * Unit(seed + 1)) * reach * travel;
+            const float x = centreX + std::cos(angle) * distance;
+            const float y =
+                centreY + std::sin(angle) * distance + 50 * letterbox_.scale() * progress * progress;
+            const float twinkle = 0.7f + 0.3f * std::sin(progress * 40 + static_cast<float>(i));
+            const int size =
+                std::max(2, static_cast<int>(std::lround((10 + 14 * Unit(seed + 2)) * letterbox_.scale() *
+                                                         (1 - 0.5f * progress))));
+            SDL_Texture* sparkle = pictures_.Sparkle(size);
+            if (!sparkle) continue;
+            const SDL_Color& tint = kSparkleColors[i % 4];
+            SDL_SetTextureColorMod(sparkle, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(sparkle, Byte(fadeOut * twinkle));
+            const SDL_Rect spot = {static_cast<int>(std::lround(x)) - size / 2,
+                                   static_cast<int>(std::lround(y)) - size / 2, size, size};
+            SDL_RenderCopy(target_, sparkle, nullptr, &spot);
+        }
+    }
+}

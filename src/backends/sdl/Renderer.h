@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+#include "backends/sdl/Letterbox.h"
+#include "backends/sdl/PictureCache.h"
+#include "backends/sdl/TextPainter.h"
+
+class Element;
+class Engine;
+
+// Draws an engine's frame onto an SDL renderer: the active scene's element tree scaled into the letterboxed
+// reference screen, particle bursts over their elements, then the scene-fade cover. The window and the
+// offscreen captures use this same code, so a software-rendered frame is the same in both.
+class Renderer {
+  public:
+    explicit Renderer(SDL_Renderer* target);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Draw(const Engine& engine);
+    // The letterbox of the last drawn frame.
+    const Letterbox& letterbox() const { return letterbox_; }
+
+  private:
+    void DrawElement(const Engine& engine, const Element& element, float originX, float originY);
+    void DrawPicture(const Engine& engine, const Element& element, const SDL_Rect& box);
+    void DrawBursts(const Engine& engine);
+    SDL_Rect ToPixels(float x, float y, float w, float h) const;
+
+    SDL_Renderer* target_;
+    PictureCache pictures_;
+    TextPainter texts_;
+    Letterbox letterbox_{1, 1};
+};

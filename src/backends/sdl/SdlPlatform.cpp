@@ -1,0 +1,78 @@
+#include "backends/sdl/SdlPlatform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+#include "backends/sdl/Mixer.h"
+#include "platform/Engine.h"
+#include "platform/SoundSource.h"
+
+extern char** environ;
+
+SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer) : dataDir_(std::move(dataDir)), mixer_(mixer) {}
+
+SdlPlatform::~SdlPlatform() {
+    ReapOpeners();
+}
+
+void SdlPlatform::Log(const std::string& line) {
+    std::cout << line << std::endl;
+}
+
+void SdlPlatform::SoundStarted(SoundSource& source) {
+    if (!mixer_) return;
+    if (const SoundStyle* style = source.engine().catalogue().Sound(source.clip))
+        mixer_->Play(source, *style);
+}
+
+void SdlPlatform::OpenLink(const std::string& url) {
+    if (url.empty()) return;
+    std::string program = "xdg-open", argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0) openers_.push_back(pid);
+}
+
+void SdlPlatform::AfterFrame() {
+    if (mixer_) mixer_->Refresh();
+    ReapOpeners();
+}
+
+void SdlPlatform::ReapOpeners() {
+    openers_.erase(std::remove_if(openers_.begin(), openers_.end(),
+                                  [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; }),
+                   openers_.end());
+}
+
+void SdlPlatform::CaptureScreen(const std::string& fileName) {
+    if (!fileName.empty()) pendingCaptures_.push_back(fileName);
+}
+
+void SdlPlatform::WriteCaptures() {
+    if (pendingCaptures_.empty() || !renderer_) return;
+    FrameGrab grab;
+    if (FrameGrab::Read(renderer_, grab)) {
+        for (const std::string& fileName : pendingCaptures_) {
+            const std::filesystem::path path = dataDir_.empty() ? std::filesystem::path(fileName)
+                                                                : std::filesystem::path(dataDir_) / fileName;
+            writer_.Enqueue(path.string(), grab);
+        }
+    }
+    pendingCaptures_.clear();
+}
+
+int SdlPlatform::ScreenWidth() const {
+    int width = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+    return width;
+}
+
+int SdlPlatform::ScreenHeight() const {
+    int height = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, nullptr, &height);
+    return height;
+}

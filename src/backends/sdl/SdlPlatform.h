@@ -1,0 +1,53 @@
+#pragma once
+#include <SDL.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "backends/sdl/CaptureWriter.h"
+#include "platform/Platform.h"
+
+class Mixer;
+
+// The platform of the windowed app: log lines on standard output, synthesised sounds, links handed to the
+// desktop's opener, PNG captures of the drawn frame, and the window's size.
+class SdlPlatform : public Platform {
+  public:
+    // mixer may be null: the game then plays silently.
+    SdlPlatform(std::string dataDir, Mixer* mixer);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+    void Log(const std::string& line) override;
+    void SoundStarted(SoundSource& source) override;
+    void ParticlesStarted(ParticleEffect&) override {}
+    void OpenLink(const std::string& url) override;
+    void CaptureScreen(const std::string& fileName) override;
+    void SceneLoaded(const std::string&) override {}
+    void QuitRequested() override { quitRequested_ = true; }
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    std::string DataDir() const override { return dataDir_; }
+
+    bool quitRequested() const { return quitRequested_; }
+    // After a frame is drawn: hands the captures asked for during the frame to the writer thread.
+    void WriteCaptures();
+    // Once a frame, after the engine's frame: copies the sources' live volumes to their voices and
+    // collects the link openers that have finished.
+    void AfterFrame();
+
+  private:
+    void ReapOpeners();
+
+    std::string dataDir_;
+    Mixer* mixer_;
+    SDL_Renderer* renderer_ = nullptr;
+    bool quitRequested_ = false;
+    std::vector<std::string> pendingCaptures_;
+    std::vector<pid_t> openers_;
+    CaptureWriter writer_;
+};

@@ -1,0 +1,88 @@
+#include "backends/sdl/TextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t kCacheLimit = 400;
+
+Uint8 Byte(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer), ttfReady_(TTF_Init() == 0) {}
+
+TextPainter::~TextPainter() {
+    for (auto& entry : cache_) SDL_DestroyTexture(entry.second.texture);
+    for (auto& entry : fonts_) {
+        if (entry.second) TTF_CloseFont(entry.second);
+    }
+    if (ttfReady_) TTF_Quit();
+}
+
+TTF_Font* TextPainter::Font(int pixelSize, bool bold) {
+    const auto key = std::make_pair(pixelSize, bold);
+    auto found = fonts_.find(key);
+    if (found != fonts_.end()) return found->second;
+    const std::string path =
+        std::string(NOTAKTO_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+    TTF_Font* font = ttfReady_ ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+    fonts_[key] = font;
+    return font;
+}
+
+TextPainter::Rendered& TextPainter::Render(const Key& key) {
+    auto found = cache_.find(key);
+    if (found != cache_.end()) return found->second;
+
+    const auto& [text, pixelSize, bold, wrapWidth, align] = key;
+    Rendered rendered;
+    if (TTF_Font* font = Font(pixelSize, bold)) {
+        TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_CENTER);
+        const SDL_Color white = {255, 255, 255, 255};
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))) {
+            rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            rendered.width = surface->w;
+            rendered.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    return cache_.emplace(key, rendered).first->second;
+}
+
+void TextPainter::Draw(const std::string& text, int pixelSize, bool bold, TextAlign align, Color color,
+                       const SDL_Rect& box) {
+    if (text.empty() || pixelSize <= 0 || color.a <= 0) return;
+    const Key key(text, pixelSize, bold, std::max(0, box.w), align);
+    Rendered& rendered = Render(key);
+    rendered.lastUsed = frame_;
+    if (!rendered.texture) return;
+
+    SDL_Rect target = {box.x, box.y + (box.h - rendered.height) / 2, rendered.width, rendered.height};
+    if (align == TextAlign::Center) target.x = box.x + (box.w - rendered.width) / 2;
+    if (align == TextAlign::Right) target.x = box.x + box.w - rendered.width;
+    SDL_SetTextureColorMod(rendered.texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(rendered.texture, Byte(color.a));
+    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
+}
+
+void TextPainter::EndFrame() {
+    if (cache_.size() > kCacheLimit) {
+        for (auto entry = cache_.begin(); entry != cache_.end();) {
+            if (entry->second.lastUsed == frame_) {
+                ++entry;
+                continue;
+            }
+            SDL_DestroyTexture(entry->second.texture);
+            entry = cache_.erase(entry);
+        }
+    }
+    ++frame_;
+}
