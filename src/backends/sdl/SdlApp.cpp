@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "backends/sdl/AudioOutput.h"
@@ -19,6 +20,16 @@ constexpr int kNoDisplay = 3;
 int NoDisplay() {
     std::fprintf(stderr, "notakto: no display found; run `notakto --headless` for the script driver\n");
     return kNoDisplay;
+}
+
+// Without an X or Wayland display named in the environment (and no video driver chosen by hand) there is
+// nothing to open a window on; asking SDL anyway only adds the client libraries' own complaints.
+bool DisplayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
 }
 
 int Play(const WindowOptions& options) {
@@ -38,7 +49,7 @@ int Play(const WindowOptions& options) {
 }  // namespace
 
 int RunWindowed(const WindowOptions& options) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay();
+    if (!DisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay();
     const int status = Play(options);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return status;

@@ -146,7 +146,7 @@ void PaintCross(Canvas& canvas, const PictureStyle& style) {
 // A sunken, flat tile crossed by diagonal hatching: plainly out of play.
 void PaintBlocked(Canvas& canvas, const PictureStyle& style) {
     const Frame f = FrameOf(canvas, style);
-    const Color flat = Darken(style.fill, 0.12f);
+    const Color flat = Darken(style.fill, 0.2f);
     const float shade = 0.12f * f.s;
     canvas.Paint([&](float x, float y) {
         const float d = RoundBox(x, y, f.w / 2, f.h / 2, f.w / 2, f.h / 2, f.radius);

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include "backends/sdl/OffscreenRenderer.h"
+#include "layout/Scenes.h"
+#include "platform/Engine.h"
+
+namespace {
+
+class QuietPlatform : public Platform {
+  public:
+    void Log(const std::string&) override {}
+    void SoundStarted(SoundSource&) override {}
+    void ParticlesStarted(ParticleEffect&) override {}
+    void OpenLink(const std::string&) override {}
+    void CaptureScreen(const std::string&) override {}
+    void SceneLoaded(const std::string&) override {}
+    void QuitRequested() override {}
+    int ScreenWidth() const override { return 540; }
+    int ScreenHeight() const override { return 960; }
+    std::string DataDir() const override { return "/tmp"; }
+};
+
+Element* BoardPanel(Element& element, int size) {
+    if (element.gridColumns == size && element.ActiveInHierarchy()) return &element;
+    for (const auto& child : element.children()) {
+        if (Element* found = BoardPanel(*child, size)) return found;
+    }
+    return nullptr;
+}
+
+void Frames(Engine& engine, int count) {
+    for (int i = 0; i < count; ++i) engine.Frame(16'667);
+}
+
+// The 10 x 10 game screen a few marks into a two-user game, drawn with the software renderer at the
+// reference size. The first frame fills the picture and text caches; the measured frames are the steady
+// frames of a game in progress.
+void BM_SoftwareRenderFrame10x10(benchmark::State& state) {
+    QuietPlatform platform;
+    Engine engine(platform, 7, ResetProcessValues);
+    RegisterScenes(engine);
+    ApplyQuickStart({"NoTak", 10, false, "First"});
+    if (!engine.OpenFirstScene("GamePlay")) {
+        state.SkipWithError("no GamePlay scene");
+        return;
+    }
+    Frames(engine, 30);
+    if (Element* board = BoardPanel(engine.activeScene()->root(), 10)) {
+        for (std::size_t cell : {0, 1, 23, 55, 99}) {
+            if (Element* element = board->child(cell)) engine.QueuePress(*element);
+            Frames(engine, 1);
+        }
+    }
+    Frames(engine, 90);
+    OffscreenRenderer renderer(540, 960);
+    if (!renderer.ok()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    renderer.Render(engine);
+    for (auto _ : state) {
+        renderer.Render(engine);
+        benchmark::DoNotOptimize(renderer.Pixel(270, 480));
+    }
+}
+BENCHMARK(BM_SoftwareRenderFrame10x10)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,176 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "backends/sdl/OffscreenRenderer.h"
+#include "backends/sdl/Renderer.h"
+#include "platform/Engine.h"
+#include "render/PngReader.h"
+#include "support/FakePlatform.h"
+#include "support/FrameClock.h"
+
+namespace {
+
+constexpr std::uint32_t kBars = 0x0a0c1aff;
+constexpr std::uint32_t kBackdrop = 0x1b1f3bff;
+
+// A small scene of its own: a white panel (tinted by the element's colour), a label and a blink.
+class OffscreenRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine.catalogue().AddPicture("white",
+                                      PictureStyle{PictureShape::Panel, Color::White(), {0, 0, 0, 0}, 0, 0});
+        engine.catalogue().AddPicture("flash",
+                                      PictureStyle{PictureShape::Blink, Color::White(), {0, 0, 0, 0}, 0, 0});
+        engine.RegisterScene("S", [](Engine&, Scene& scene) {
+            Element& root = scene.root();
+            root.rect = {0, 0, 540, 960};
+            Element& panel = root.AddChild("Panel");
+            panel.rect = {100, 100, 200, 100};
+            panel.picture = "white";
+            panel.color = {1, 0, 0, 1};
+            Element& label = root.AddChild("Label");
+            label.rect = {0, 400, 540, 100};
+            label.text = "Available Cell: 25";
+            label.textSize = 40;
+            label.textColor = {0, 1, 0, 1};
+            root.AddChild("Unknown").picture = "no such picture";
+            root.AddChild("Empty").text = "";
+        });
+        ASSERT_TRUE(engine.OpenFirstScene("S"));
+        clock.Step();
+    }
+    Element& Find(const std::string& name) { return *engine.activeScene()->Find(name); }
+    // The white panel tinted red: red only, shaded a little from top to bottom.
+    static bool Red(std::uint32_t pixel) { return pixel >> 24 >= 0xd0 && (pixel & 0x00ffff00u) == 0; }
+    static bool Has(const OffscreenRenderer& out, int x0, int y0, int x1, int y1, std::uint32_t pixel) {
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (out.Pixel(x, y) == pixel) return true;
+            }
+        }
+        return false;
+    }
+
+    FakePlatform platform;
+    Engine engine{platform, 1};
+    FrameClock clock{engine};
+};
+
+}  // namespace
+
+TEST_F(OffscreenRendererTest, DrawsTintedPicturesAndLabelsOnTheBackdrop) {
+    OffscreenRenderer out(540, 960);
+    ASSERT_TRUE(out.ok());
+    ASSERT_TRUE(out.Render(engine));
+    EXPECT_TRUE(Red(out.Pixel(200, 150)));
+    EXPECT_EQ(out.Pixel(50, 50), kBackdrop);
+    EXPECT_TRUE(Has(out, 0, 400, 540, 500, 0x00ff00ffu));  // the label's glyphs
+    EXPECT_FALSE(Has(out, 0, 300, 540, 400, 0x00ff00ffu));
+
+    Find("Panel").color.a = 0;
+    Find("Label").active = false;
+    out.Render(engine);
+    EXPECT_EQ(out.Pixel(200, 150), kBackdrop);
+    EXPECT_FALSE(Has(out, 0, 400, 540, 500, 0x00ff00ffu));
+}
+
+TEST_F(OffscreenRendererTest, ScalesIntoALetterboxWithBars) {
+    OffscreenRenderer wide(1080, 960);  // reference 540 x 960 at scale 1, centred: bars 270 px wide
+    ASSERT_TRUE(wide.Render(engine));
+    EXPECT_EQ(wide.Pixel(10, 480), kBars);
+    EXPECT_EQ(wide.Pixel(1070, 480), kBars);
+    EXPECT_EQ(wide.Pixel(280, 480), kBackdrop);
+    EXPECT_TRUE(Red(wide.Pixel(270 + 200, 150)));
+
+    OffscreenRenderer large(1080, 1920);  // scale 2: the panel spans 200..600 x 200..400
+    ASSERT_TRUE(large.Render(engine));
+    EXPECT_TRUE(Red(large.Pixel(201, 201)));
+    EXPECT_TRUE(Red(large.Pixel(598, 398)));
+    EXPECT_EQ(large.Pixel(198, 300), kBackdrop);
+    EXPECT_EQ(large.Pixel(602, 300), kBackdrop);
+}
+
+TEST_F(OffscreenRendererTest, FadeCoversTheWholeOutput) {
+    OffscreenRenderer wide(1080, 960);
+    ASSERT_TRUE(wide.Render(engine));
+    const int red = int(wide.Pixel(470, 150) >> 24);
+    engine.FadeToScene("S", Color::Black(), 2);
+    clock.Seconds(0.25);  // half covered
+    ASSERT_TRUE(wide.Render(engine));
+    const std::uint32_t bar = wide.Pixel(10, 480), panel = wide.Pixel(470, 150);
+    EXPECT_NEAR(int(bar >> 24), 0x0a / 2, 1);
+    EXPECT_NEAR(int(panel >> 24), red / 2, 1);
+    EXPECT_EQ(panel & 0x00ffff00u, 0u);
+}
+
+TEST_F(OffscreenRendererTest, BlinkFadesOutOverItsSecond) {
+    Element& blink = engine.activeScene()->root().AddChild("Blink");
+    blink.rect = {300, 600, 100, 100};
+    blink.picture = "flash";
+    OffscreenRenderer out(540, 960);
+    out.Render(engine);
+    const int fresh = int(out.Pixel(302, 650) >> 24);
+    clock.Seconds(0.5);
+    out.Render(engine);
+    const int half = int(out.Pixel(302, 650) >> 24);
+    clock.Seconds(0.5);
+    out.Render(engine);
+    EXPECT_GT(fresh, half + 40);
+    EXPECT_GT(half, 0x1b + 40);
+    EXPECT_EQ(out.Pixel(302, 650), kBackdrop);
+}
+
+TEST_F(OffscreenRendererTest, MatchesAWindowDrawnWithTheSoftwareRenderer) {
+    OffscreenRenderer out(360, 640);
+    ASSERT_TRUE(out.Render(engine));
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* target = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    {
+        Renderer drawer(target);
+        drawer.Draw(engine);
+        std::vector<std::uint32_t> pixels(360 * 640);
+        ASSERT_EQ(SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), 360 * 4), 0);
+        int differing = 0;
+        for (int y = 0; y < 640; ++y) {
+            for (int x = 0; x < 360; ++x) differing += pixels[y * 360 + x] != out.Pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_DestroyWindow(window);
+}
+
+TEST_F(OffscreenRendererTest, WritesWhatItDrewAsPng) {
+    OffscreenRenderer out(540, 960);
+    ASSERT_TRUE(out.Render(engine));
+    const std::string path = (std::filesystem::temp_directory_path() / "notakto-offscreen.png").string();
+    ASSERT_TRUE(out.WritePng(path));
+    PngImage image;
+    ASSERT_TRUE(PngImage::Load(path, image));
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    for (auto [x, y] : {std::pair{200, 150}, {50, 50}, {270, 450}})
+        EXPECT_EQ(image.At(x, y), out.Pixel(x, y));
+    std::filesystem::remove(path);
+}
+
+TEST(OffscreenRenderer, UnusableSizesFailQuietly) {
+    FakePlatform platform;
+    Engine engine(platform, 1);
+    for (auto [width, height] : {std::pair{0, 960}, {540, -1}}) {
+        OffscreenRenderer out(width, height);
+        EXPECT_FALSE(out.ok());
+        EXPECT_FALSE(out.Render(engine));
+        EXPECT_EQ(out.Pixel(0, 0), 0u);
+        EXPECT_FALSE(out.WritePng("/tmp/never.png"));
+    }
+    OffscreenRenderer empty(54, 96);  // an engine without a scene: only the backdrop
+    ASSERT_TRUE(empty.Render(engine));
+    EXPECT_EQ(empty.Pixel(27, 48), kBackdrop);
+    EXPECT_EQ(empty.Pixel(-1, 0), 0u);
+    EXPECT_EQ(empty.Pixel(54, 0), 0u);
+}
