@@ -1,5 +1,7 @@
 #include "backends/sdl/PictureCache.h"
 
+#include <algorithm>
+
 #include "backends/sdl/ShapeRaster.h"
 
 namespace {
@@ -22,10 +24,10 @@ SDL_Texture* Upload(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, 
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 PictureCache::~PictureCache() {
-    for (auto& entry : cache_) SDL_DestroyTexture(entry.second.texture);
+    for (auto& entry : cache_) SDL_DestroyTexture(entry.second.texture.texture);
 }
 
-SDL_Texture* PictureCache::Picture(const PictureStyle& style, int width, int height) {
+PictureCache::Texture PictureCache::Picture(const PictureStyle& style, int width, int height) {
     const std::vector<float> look = {style.fill.r,   style.fill.g,   style.fill.b,   style.fill.a,
                                      style.stroke.r, style.stroke.g, style.stroke.b, style.stroke.a,
                                      style.corner,   style.line};
@@ -33,16 +35,18 @@ SDL_Texture* PictureCache::Picture(const PictureStyle& style, int width, int hei
 }
 
 SDL_Texture* PictureCache::Sparkle(int size) {
-    return Get(Key(kSparkleShape, {}, size, size), size, size, nullptr);
+    return Get(Key(kSparkleShape, {}, size, size), size, size, nullptr).texture;
 }
 
-SDL_Texture* PictureCache::Get(const Key& key, int width, int height, const PictureStyle* style) {
-    if (width <= 0 || height <= 0) return nullptr;
+PictureCache::Texture PictureCache::Get(const Key& key, int width, int height, const PictureStyle* style) {
+    if (width <= 0 || height <= 0) return {};
     auto found = cache_.find(key);
     if (found == cache_.end()) {
         std::vector<std::uint32_t> pixels =
             style ? ShapeRaster::Draw(*style, width, height) : ShapeRaster::Sparkle(width);
-        found = cache_.emplace(key, Entry{Upload(renderer_, pixels, width, height), 0}).first;
+        const bool opaque = std::all_of(pixels.begin(), pixels.end(),
+                                        [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+        found = cache_.emplace(key, Entry{{Upload(renderer_, pixels, width, height), opaque}, 0}).first;
     }
     found->second.lastUsed = frame_;
     return found->second.texture;
@@ -55,7 +59,7 @@ void PictureCache::EndFrame() {
                 ++entry;
                 continue;
             }
-            SDL_DestroyTexture(entry->second.texture);
+            SDL_DestroyTexture(entry->second.texture.texture);
             entry = cache_.erase(entry);
         }
     }

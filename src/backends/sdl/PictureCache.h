@@ -17,7 +17,12 @@ class PictureCache {
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
-    SDL_Texture* Picture(const PictureStyle& style, int width, int height);
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // no pixel lets the background through: it can be copied without blending
+    };
+
+    Texture Picture(const PictureStyle& style, int width, int height);
     SDL_Texture* Sparkle(int size);
     // Drops the textures a frame did not use once the cache has grown large.
     void EndFrame();
@@ -25,11 +30,11 @@ class PictureCache {
   private:
     using Key = std::tuple<int, std::vector<float>, int, int>;
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Texture texture;
         unsigned long lastUsed = 0;
     };
 
-    SDL_Texture* Get(const Key& key, int width, int height, const PictureStyle* style);
+    Texture Get(const Key& key, int width, int height, const PictureStyle* style);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> cache_;

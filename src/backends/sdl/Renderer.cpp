@@ -89,11 +89,15 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, const S
     if (style->shape == PictureShape::Blink)
         opacity *= LiveEffects::BlinkFade(element.createdAt, engine.now());
     if (opacity <= 0) return;
-    SDL_Texture* texture = pictures_.Picture(*style, box.w, box.h);
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, Byte(element.color.r), Byte(element.color.g), Byte(element.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(opacity));
-    SDL_RenderCopy(target_, texture, nullptr, &box);
+    const PictureCache::Texture picture = pictures_.Picture(*style, box.w, box.h);
+    if (!picture.texture) return;
+    const Uint8 alpha = Byte(opacity);
+    SDL_SetTextureBlendMode(picture.texture,
+                            picture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(picture.texture, Byte(element.color.r), Byte(element.color.g),
+                           Byte(element.color.b));
+    SDL_SetTextureAlphaMod(picture.texture, alpha);
+    SDL_RenderCopy(target_, picture.texture, nullptr, &box);
 }
 
 void Renderer::DrawBursts(const Engine& engine) {
