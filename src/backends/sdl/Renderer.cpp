@@ -14,7 +14,7 @@ const SDL_Color kBars = {10, 12, 26, 255};
 const SDL_Color kBackdrop = {27, 31, 59, 255};
 const SDL_Color kSparkleColors[] = {
     {255, 214, 90, 255}, {255, 255, 255, 255}, {255, 128, 176, 255}, {128, 220, 255, 255}};
-constexpr int kSparklesPerBurst = 28;
+constexpr int kSparklesPerBurst = 36;
 
 Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -107,7 +107,10 @@ void Renderer::DrawBursts(const Engine& engine) {
         const float progress = LiveEffects::BurstProgress(*effect, engine.now());
         if (progress < 0) continue;
 
-        const Rect world = effect->element().WorldRect();
+        // An effect on an element without an area (a controller object) bursts over the whole screen.
+        Rect world = effect->element().WorldRect();
+        if (world.w <= 0 || world.h <= 0)
+            world = {0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight * 0.6f};
         const float centreX = letterbox_.ToOutputX(world.x + world.w / 2);
         const float centreY = letterbox_.ToOutputY(world.y + world.h / 2);
         const float reach = (std::max(world.w, world.h) / 2 + 40) * letterbox_.scale();
