@@ -191,30 +191,37 @@ void PaintDisc(Canvas& canvas, const PictureStyle& style, bool ring) {
     });
 }
 
-// A speaker on a round button; with waves when on, struck through when off.
+// A speaker in the fill colour; its waves (on) or the stroke through it (off) in the stroke colour.
 void PaintSpeaker(Canvas& canvas, const PictureStyle& style, bool on) {
     const Frame f = FrameOf(canvas, style);
-    if (style.fill.a > 0) PaintDisc(canvas, style, false);
     const float u = f.s, cx = f.w / 2 + (on ? 0.04f : 0.135f) * u, cy = f.h / 2;
     const Point cone[4] = {{cx - 0.15f * u, cy - 0.085f * u},
                            {cx, cy - 0.2f * u},
                            {cx, cy + 0.2f * u},
                            {cx - 0.15f * u, cy + 0.085f * u}};
-    const float stroke = 0.045f * u;
-    canvas.Paint([&](float x, float y) {
+    const float stroke = 0.05f * u;
+    auto speaker = [&](float x, float y) {
         const float body = RoundBox(x, y, cx - 0.2f * u, cy, 0.07f * u, 0.085f * u, 0.02f * u);
-        float icon = Coverage(std::min(body, ConvexPolygon(x, y, cone, 4) - 0.012f * u));
-        if (on) {
+        return Coverage(std::min(body, ConvexPolygon(x, y, cone, 4) - 0.012f * u));
+    };
+    if (on) {
+        canvas.Paint([&](float x, float y) { return Covered(style.fill, speaker(x, y)); });
+        canvas.Paint([&](float x, float y) {
             const float waves =
                 std::min(Arc(x, y, cx, cy, 0.1f * u, 0.8f), Arc(x, y, cx, cy, 0.19f * u, 0.8f));
-            icon = std::max(icon, Coverage(waves - stroke / 2));
-        } else {
-            const float strike =
-                Segment(x, y, f.w / 2 - 0.25f * u, cy - 0.25f * u, f.w / 2 + 0.25f * u, cy + 0.25f * u);
-            icon = std::max(icon * (1 - Coverage(strike - stroke * 1.4f)), Coverage(strike - stroke / 2));
-        }
-        return Covered(style.stroke, icon);
+            return Covered(style.stroke, Coverage(waves - stroke / 2));
+        });
+        return;
+    }
+    auto strike = [&](float x, float y) {
+        return Segment(x, y, f.w / 2 - 0.25f * u, cy - 0.25f * u, f.w / 2 + 0.25f * u, cy + 0.25f * u);
+    };
+    // A clear gap on both sides of the stroke keeps it readable over the speaker.
+    canvas.Paint([&](float x, float y) {
+        return Covered(style.fill, speaker(x, y) * (1 - Coverage(strike(x, y) - stroke * 1.4f)));
     });
+    canvas.Paint(
+        [&](float x, float y) { return Covered(style.stroke, Coverage(strike(x, y) - stroke / 2)); });
 }
 
 void PaintGlow(Canvas& canvas, const PictureStyle& style) {
