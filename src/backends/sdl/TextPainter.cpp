@@ -68,6 +68,12 @@ void TextPainter::Draw(const std::string& text, int pixelSize, bool bold, TextAl
     SDL_Rect target = {box.x, box.y + (box.h - rendered.height) / 2, rendered.width, rendered.height};
     if (align == TextAlign::Center) target.x = box.x + (box.w - rendered.width) / 2;
     if (align == TextAlign::Right) target.x = box.x + box.w - rendered.width;
+    // A soft shadow just below the glyphs keeps labels readable on any ground.
+    SDL_Rect shadow = target;
+    shadow.y += std::max(1, pixelSize / 16);
+    SDL_SetTextureColorMod(rendered.texture, 0, 0, 0);
+    SDL_SetTextureAlphaMod(rendered.texture, Byte(color.a * 0.35f));
+    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &shadow);
     SDL_SetTextureColorMod(rendered.texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(rendered.texture, Byte(color.a));
     SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
