@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "layout/Scenes.h"
+
+// Everything the command line chooses for one run of the app.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;  // empty: the user's data folder for the app
+    std::optional<QuickStart> quickStart;
+    std::string scriptFile;  // empty: standard input
+};

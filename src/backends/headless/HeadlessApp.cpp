@@ -1,0 +1,16 @@
+#include "backends/headless/HeadlessApp.h"
+
+#include "backends/headless/HeadlessPlatform.h"
+#include "backends/headless/ScriptDriver.h"
+#include "platform/Engine.h"
+
+int RunHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out) {
+    HeadlessPlatform platform(out, options.dataDir);
+    Engine engine(platform, options.seed, options.resetProcessValues);
+    if (options.setUp && !options.setUp(engine)) {
+        platform.Echo("error: the first scene could not be opened");
+        return 1;
+    }
+    ScriptDriver driver(engine, platform);
+    return driver.Run(script);
+}

@@ -1,0 +1,61 @@
+#include "backends/headless/HeadlessPlatform.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "backends/sdl/OffscreenRenderer.h"
+#include "platform/Element.h"
+#include "platform/SoundSource.h"
+
+HeadlessPlatform::HeadlessPlatform(std::ostream& out, std::string dataDir, int width, int height)
+    : out_(out), dataDir_(std::move(dataDir)), width_(width), height_(height) {}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::Echo(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
+
+void HeadlessPlatform::Log(const std::string& line) {
+    Echo("log: " + line);
+}
+
+void HeadlessPlatform::SoundStarted(SoundSource& source) {
+    Echo("sound: " + source.element().name);
+}
+
+void HeadlessPlatform::OpenLink(const std::string& url) {
+    Echo("link: " + url);
+}
+
+void HeadlessPlatform::CaptureScreen(const std::string& fileName) {
+    const std::string path = (std::filesystem::path(dataDir_) / fileName).string();
+    Echo("capture: " + path);
+    pendingCaptures_.push_back(path);
+}
+
+void HeadlessPlatform::SceneLoaded(const std::string& name) {
+    Echo("scene: " + name);
+}
+
+void HeadlessPlatform::QuitRequested() {
+    quitRequested_ = true;
+    Echo("quit");
+}
+
+void HeadlessPlatform::Draw(const Engine& engine) {
+    if (pendingCaptures_.empty()) return;
+    std::vector<std::string> paths;
+    paths.swap(pendingCaptures_);
+    for (const std::string& path : paths) WriteCapture(engine, path);
+}
+
+void HeadlessPlatform::WriteCapture(const Engine& engine, const std::string& path) {
+    if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>(width_, height_);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    if (!renderer_->ok() || !renderer_->Render(engine) || !renderer_->WritePng(path)) {
+        std::cerr << "notakto: could not write " << path << '\n';
+    }
+}

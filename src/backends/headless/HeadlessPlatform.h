@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class Engine;
+class OffscreenRenderer;
+
+// The platform of a run without window or audio: every request is echoed as one event line on the
+// output as it happens. Captures are real PNG files, drawn when the frame that asked for them ends.
+class HeadlessPlatform : public Platform {
+  public:
+    HeadlessPlatform(std::ostream& out, std::string dataDir, int width = 540, int height = 960);
+    ~HeadlessPlatform() override;
+
+    void Log(const std::string& line) override;
+    void SoundStarted(SoundSource& source) override;
+    void ParticlesStarted(ParticleEffect&) override {}
+    void OpenLink(const std::string& url) override;
+    void CaptureScreen(const std::string& fileName) override;
+    void SceneLoaded(const std::string& name) override;
+    void QuitRequested() override;
+    int ScreenWidth() const override { return width_; }
+    int ScreenHeight() const override { return height_; }
+    std::string DataDir() const override { return dataDir_; }
+
+    // The last step of a frame: draws the frame into every capture requested during it.
+    void Draw(const Engine& engine);
+    bool quitRequested() const { return quitRequested_; }
+    // Writes one line of output and flushes it, so that a reader sees events as they happen.
+    void Echo(const std::string& line);
+
+  private:
+    void WriteCapture(const Engine& engine, const std::string& path);
+
+    std::ostream& out_;
+    std::string dataDir_;
+    int width_;
+    int height_;
+    bool quitRequested_ = false;
+    std::vector<std::string> pendingCaptures_;
+    std::unique_ptr<OffscreenRenderer> renderer_;
+};

@@ -1,0 +1,80 @@
+#include "backends/headless/SceneQuery.h"
+
+#include "platform/Engine.h"
+
+namespace {
+
+template <class Wanted>
+Element* FirstInTree(Element& node, const Wanted& wanted) {
+    if (wanted(node)) return &node;
+    for (const auto& child : node.children()) {
+        if (Element* found = FirstInTree(*child, wanted)) return found;
+    }
+    return nullptr;
+}
+
+// Like FirstInTree, but never enters an inactive element: what it finds is active in the hierarchy.
+template <class Wanted>
+Element* FirstActiveInTree(Element& node, const Wanted& wanted) {
+    if (!node.active) return nullptr;
+    if (wanted(node)) return &node;
+    for (const auto& child : node.children()) {
+        if (Element* found = FirstActiveInTree(*child, wanted)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Element* SceneQuery::Root() const {
+    Scene* scene = engine_.activeScene();
+    return scene ? &scene->root() : nullptr;
+}
+
+Element* SceneQuery::FindElement(const std::string& name) const {
+    Element* root = Root();
+    if (!root) return nullptr;
+    auto named = [&name](const Element& element) { return element.name == name; };
+    if (Element* active = FirstActiveInTree(*root, named)) return active;
+    return FirstInTree(*root, named);
+}
+
+Element* SceneQuery::FindControl(const std::string& operation,
+                                 const std::optional<std::string>& argument) const {
+    Element* root = Root();
+    if (!root) return nullptr;
+    auto bound = [&](const Element& element) {
+        return element.press && element.press->operation == operation &&
+               (!argument || element.press->argument == *argument);
+    };
+    auto usable = [&](Element& element) { return bound(element) && element.interactable; };
+    if (Element* control = FirstActiveInTree(*root, usable)) return control;
+    return FirstInTree(*root, bound);
+}
+
+Element* SceneQuery::VisibleBoard() const {
+    Element* root = Root();
+    if (!root) return nullptr;
+    return FirstActiveInTree(*root, [](const Element& element) { return element.gridColumns > 0; });
+}
+
+Element* SceneQuery::Cell(const Element& board, long long row, long long column) {
+    const long long columns = board.gridColumns;
+    if (columns <= 0 || row < 0 || column < 0 || column >= columns) return nullptr;
+    const long long rows = static_cast<long long>(board.childCount()) / columns;
+    if (row >= rows) return nullptr;
+    return board.child(static_cast<std::size_t>(row * columns + column));
+}
+
+std::optional<std::string> SceneQuery::ReadField(const std::string& className,
+                                                 const std::string& field) const {
+    if (Scene* scene = engine_.activeScene()) {
+        for (Component* component : scene->components()) {
+            if (className != component->ClassName()) continue;
+            FieldTable table;
+            component->DescribeFields(table);
+            if (auto value = table.Read(field)) return value;
+        }
+    }
+    return engine_.processValues().Read(className + "." + field);
+}

@@ -1,0 +1,275 @@
+#include "backends/headless/ScriptDriver.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "backends/headless/HeadlessPlatform.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/SoundSource.h"
+#include "platform/ValueFormat.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    const std::string code = line.substr(0, line.find('#'));
+    std::string word;
+    for (char c : code) {
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+bool ParseCount(const std::string& text, long long& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, problem] = std::from_chars(text.data(), end, value);
+    return problem == std::errc() && stop == end;
+}
+
+bool ParseSeconds(const std::string& text, double& value) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
+    char* stop = nullptr;
+    value = std::strtod(text.c_str(), &stop);
+    return stop == text.c_str() + text.size() && std::isfinite(value);
+}
+
+char CellMark(const Element* cell) {
+    if (!cell) return '.';
+    if (cell->tag == "Selected") return 'X';
+    if (cell->tag == "Blocked") return '#';
+    return '.';
+}
+
+}  // namespace
+
+const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
+    {"frame", {&ScriptDriver::Frame, 0, 1, "frame [N]"}},
+    {"wait", {&ScriptDriver::Wait, 1, 1, "wait SECONDS"}},
+    {"press", {&ScriptDriver::Press, 1, 2, "press Class.Operation [ARG]"}},
+    {"tap", {&ScriptDriver::Tap, 1, 1, "tap NAME"}},
+    {"cell", {&ScriptDriver::CellCommand, 2, 2, "cell ROW COLUMN"}},
+    {"key", {&ScriptDriver::KeyCommand, 1, 1, "key escape|space"}},
+    {"board", {&ScriptDriver::Board, 0, 0, "board"}},
+    {"text", {&ScriptDriver::Text, 1, 1, "text NAME"}},
+    {"active", {&ScriptDriver::Active, 1, 1, "active NAME"}},
+    {"picture", {&ScriptDriver::Picture, 1, 2, "picture NAME | picture ROW COLUMN"}},
+    {"anim", {&ScriptDriver::Anim, 2, 2, "anim NAME PARAM"}},
+    {"volume", {&ScriptDriver::Volume, 1, 1, "volume NAME"}},
+    {"get", {&ScriptDriver::Get, 1, 1, "get Class.field"}},
+    {"time", {&ScriptDriver::Time, 0, 0, "time"}},
+};
+
+ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform)
+    : engine_(engine), platform_(platform), query_(engine) {}
+
+bool ScriptDriver::finished() const {
+    return platform_.quitRequested();
+}
+
+int ScriptDriver::Run(std::istream& script) {
+    std::string line;
+    while (!finished() && std::getline(script, line)) Execute(line);
+    return failed_ ? 1 : 0;
+}
+
+void ScriptDriver::Execute(const std::string& line) {
+    const Args words = Words(line);
+    if (words.empty()) return;
+    auto found = kCommands.find(words[0]);
+    if (found == kCommands.end()) return Fail("unknown command: " + words[0]);
+    const Entry& entry = found->second;
+    const Args args(words.begin() + 1, words.end());
+    if (args.size() < entry.minArgs || args.size() > entry.maxArgs || !(this->*entry.command)(args)) {
+        std::string given = words[0];
+        for (const std::string& arg : args) given += " " + arg;
+        Fail("malformed command: " + given + " (usage: " + entry.usage + ")");
+    }
+}
+
+void ScriptDriver::Step(long long frames) {
+    for (long long i = 0; i < frames && !finished(); ++i) {
+        engine_.Frame(clock_.NextFrame());
+        platform_.Draw(engine_);
+    }
+}
+
+void ScriptDriver::Print(const std::string& value) {
+    platform_.Echo(value);
+}
+
+void ScriptDriver::Fail(const std::string& reason) {
+    failed_ = true;
+    platform_.Echo("error: " + reason);
+}
+
+bool ScriptDriver::Frame(const Args& args) {
+    long long frames = 1;
+    if (!args.empty() && !ParseCount(args[0], frames)) return false;
+    if (frames < 0 || frames > kMaxFrames) return false;
+    Step(frames);
+    return true;
+}
+
+bool ScriptDriver::Wait(const Args& args) {
+    double seconds = 0;
+    if (!ParseSeconds(args[0], seconds) || seconds < 0 || seconds > kMaxWaitSeconds) return false;
+    const Micros until = engine_.now() + SecondsToMicros(seconds);
+    while (engine_.now() < until && !finished()) Step(1);
+    return true;
+}
+
+bool ScriptDriver::Press(const Args& args) {
+    const std::string& operation = args[0];
+    std::optional<std::string> argument;
+    if (args.size() > 1) argument = args[1];
+    const std::string what = argument ? operation + " " + *argument : operation;
+    Element* control = query_.FindControl(operation, argument);
+    if (!control) {
+        Fail("no such control: " + what);
+        return true;
+    }
+    TapElement(*control, "control " + what);
+    return true;
+}
+
+bool ScriptDriver::Tap(const Args& args) {
+    if (Element* element = ElementNamed(args[0])) TapElement(*element, "element " + args[0]);
+    return true;
+}
+
+bool ScriptDriver::CellCommand(const Args& args) {
+    long long row = 0, column = 0;
+    if (!ParseCount(args[0], row) || !ParseCount(args[1], column)) return false;
+    if (Element* cell = CellAt(row, column)) TapElement(*cell, "cell " + args[0] + " " + args[1]);
+    return true;
+}
+
+bool ScriptDriver::KeyCommand(const Args& args) {
+    if (args[0] == "escape") {
+        engine_.QueueKey(Key::Back);
+    } else if (args[0] == "space") {
+        engine_.QueueKey(Key::Space);
+    } else {
+        return false;
+    }
+    Step(1);
+    return true;
+}
+
+bool ScriptDriver::Board(const Args&) {
+    Element* board = query_.VisibleBoard();
+    if (!board) {
+        Fail("no visible board");
+        return true;
+    }
+    const std::size_t columns = static_cast<std::size_t>(board->gridColumns);
+    const std::size_t rows = board->childCount() / columns;
+    for (std::size_t row = 0; row < rows; ++row) {
+        std::string marks;
+        for (std::size_t column = 0; column < columns; ++column)
+            marks += CellMark(board->child(row * columns + column));
+        Print(marks);
+    }
+    return true;
+}
+
+bool ScriptDriver::Text(const Args& args) {
+    if (Element* element = ElementNamed(args[0])) Print(ValueFormat::Text(element->text));
+    return true;
+}
+
+bool ScriptDriver::Active(const Args& args) {
+    if (Element* element = ElementNamed(args[0])) Print(ValueFormat::Bool(element->ActiveInHierarchy()));
+    return true;
+}
+
+bool ScriptDriver::Picture(const Args& args) {
+    Element* element = nullptr;
+    if (args.size() == 2) {
+        long long row = 0, column = 0;
+        if (!ParseCount(args[0], row) || !ParseCount(args[1], column)) return false;
+        element = CellAt(row, column);
+    } else {
+        element = ElementNamed(args[0]);
+    }
+    if (element) Print(element->picture.empty() ? "none" : element->picture);
+    return true;
+}
+
+bool ScriptDriver::Anim(const Args& args) {
+    Element* element = ElementNamed(args[0]);
+    if (!element) return true;
+    Animator* animator = element->GetComponent<Animator>();
+    if (!animator) {
+        Fail("no animator on element: " + args[0]);
+        return true;
+    }
+    Print(ValueFormat::Bool(animator->GetBool(args[1])));
+    return true;
+}
+
+bool ScriptDriver::Volume(const Args& args) {
+    Element* element = ElementNamed(args[0]);
+    if (!element) return true;
+    SoundSource* source = element->GetComponent<SoundSource>();
+    if (!source) {
+        Fail("no sound source on element: " + args[0]);
+        return true;
+    }
+    Print(ValueFormat::Number(source->volume));
+    return true;
+}
+
+bool ScriptDriver::Get(const Args& args) {
+    const std::string& name = args[0];
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return false;
+    auto value = query_.ReadField(name.substr(0, dot), name.substr(dot + 1));
+    if (!value) {
+        Fail("no such field: " + name);
+        return true;
+    }
+    Print(*value);
+    return true;
+}
+
+bool ScriptDriver::Time(const Args&) {
+    Print(ValueFormat::Int(engine_.frame()) + " " + ValueFormat::Number(MicrosToSeconds(engine_.now())));
+    return true;
+}
+
+void ScriptDriver::TapElement(Element& element, const std::string& what) {
+    if (!element.ActiveInHierarchy()) return Fail(what + " is hidden");
+    if (!element.press) return Fail(what + " is not a control");
+    if (!element.interactable) return Fail(what + " is not interactable");
+    engine_.QueuePress(element);
+    Step(1);
+}
+
+Element* ScriptDriver::CellAt(long long row, long long column) {
+    Element* board = query_.VisibleBoard();
+    if (!board) {
+        Fail("no visible board");
+        return nullptr;
+    }
+    Element* cell = SceneQuery::Cell(*board, row, column);
+    if (!cell)
+        Fail("no cell " + ValueFormat::Int(row) + " " + ValueFormat::Int(column) + " on board " +
+             board->name);
+    return cell;
+}
+
+Element* ScriptDriver::ElementNamed(const std::string& name) {
+    Element* element = query_.FindElement(name);
+    if (!element) Fail("no such element: " + name);
+    return element;
+}

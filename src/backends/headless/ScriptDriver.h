@@ -1,0 +1,73 @@
+#pragma once
+#include <istream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "backends/headless/SceneQuery.h"
+#include "backends/headless/VirtualClock.h"
+
+class Element;
+class Engine;
+class HeadlessPlatform;
+
+// Plays a script of commands, one per line, against a headless engine: advances its virtual clock,
+// taps controls and cells, presses keys and prints what it reads back. A command that cannot be carried
+// out prints an "error: ..." line and changes nothing; the run goes on and ends with status 1.
+class ScriptDriver {
+  public:
+    // The longest run one command may ask for, so that no line can keep the driver busy for hours.
+    static constexpr long long kMaxFrames = 1'000'000;
+    static constexpr double kMaxWaitSeconds = 3600;
+
+    ScriptDriver(Engine& engine, HeadlessPlatform& platform);
+
+    // Executes every line until the script ends or the app quits; returns 1 if a command failed, else 0.
+    int Run(std::istream& script);
+    // Executes one line (a comment or a blank line does nothing).
+    void Execute(const std::string& line);
+    bool failed() const { return failed_; }
+    // The app asked to end: no further frame runs.
+    bool finished() const;
+
+  private:
+    using Args = std::vector<std::string>;
+    // A command returns false when its arguments do not parse.
+    using Command = bool (ScriptDriver::*)(const Args&);
+    struct Entry {
+        Command command;
+        std::size_t minArgs;
+        std::size_t maxArgs;
+        const char* usage;
+    };
+
+    bool Frame(const Args& args);
+    bool Wait(const Args& args);
+    bool Press(const Args& args);
+    bool Tap(const Args& args);
+    bool CellCommand(const Args& args);
+    bool KeyCommand(const Args& args);
+    bool Board(const Args& args);
+    bool Text(const Args& args);
+    bool Active(const Args& args);
+    bool Picture(const Args& args);
+    bool Anim(const Args& args);
+    bool Volume(const Args& args);
+    bool Get(const Args& args);
+    bool Time(const Args& args);
+
+    // Queues a press on a control found for the script and advances one frame, or explains why not.
+    void TapElement(Element& element, const std::string& what);
+    Element* CellAt(long long row, long long column);
+    Element* ElementNamed(const std::string& name);
+    void Step(long long frames);
+    void Print(const std::string& value);
+    void Fail(const std::string& reason);
+
+    Engine& engine_;
+    HeadlessPlatform& platform_;
+    SceneQuery query_;
+    VirtualClock clock_;
+    bool failed_ = false;
+    static const std::map<std::string, Entry> kCommands;
+};

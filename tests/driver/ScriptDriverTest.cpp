@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "driver/DriverFixture.h"
+
+namespace {
+
+TEST(ScriptDriver, TheSplashFadesToTheMenuWhenTheCoverIsOpaqueAtTwoAndAHalfSeconds) {
+    DriverFixture app("Splash");
+    const std::string out = app.Run(
+        "# the splash waits 2 s, then covers for 0.5 s\n"
+        "wait 2.4\n"
+        "time\n"
+        "frame 5\n"
+        "time\n"
+        "\n"
+        "frame   # the cover is opaque in this frame\n"
+        "time\n");
+    EXPECT_EQ(out,
+              "144 2.4\n"
+              "149 2.483333\n"
+              "scene: Menu\n"
+              "150 2.5\n");
+    EXPECT_EQ(app.status(), 0);
+}
+
+struct Case {
+    const char* script;
+    const char* expected;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.script;
+}
+
+class Reading : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Reading, PrintsWhatTheSceneHolds) {
+    DriverFixture app;
+    EXPECT_EQ(app.Run(GetParam().script), GetParam().expected) << GetParam().script;
+    EXPECT_EQ(app.status(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Reading,
+    ::testing::Values(
+        Case{"time", "0 0\n"}, Case{"frame\nframe 11\ntime", "12 0.2\n"}, Case{"frame 0\ntime", "0 0\n"},
+        Case{"wait 0.2\ntime\nwait 0\ntime", "12 0.2\n12 0.2\n"},
+        Case{"text Title\ntext Blank", "Best: 6\nnone\n"},
+        Case{"active Title\nactive Secret\nactive Board4", "true\nfalse\nfalse\n"},
+        // Cell0 of the hidden board comes first in the tree; the visible one is meant.
+        Case{"active Cell0\npicture Cell0\npicture Title", "true\nunSelectedSprite\nnone\n"},
+        Case{"board", "..#\n...\n...\n"},
+        Case{"cell 1 2\ncell 0 0\nboard\npicture 1 2\npicture 0 1\ntime",
+             "X.#\n..X\n...\nUserSprite\nunSelectedSprite\n2 0.033333\n"},
+        Case{"anim GameOverPanel GameOver\nanim GameOverPanel Other", "true\nfalse\n"},
+        Case{"volume ClickAud", "0.5\n"},
+        // The hidden 4/4 button comes first in the tree; the visible one is tapped.
+        Case{"get Flow.Level\npress Flow.Size 4/4\nget Flow.Level\npress Flow.Size\nget Flow.Level",
+             "3/3\n4/4\n3/3\n"},
+        Case{"key space\nkey space\nkey escape\nget Counter.spaces\nget Counter.backs\ntime",
+             "2\n1\n3 0.05\n"},
+        Case{"press Flow.Share",
+             "log: sharing\nlink: https://example.org/share?text=Hi%20there\n"
+             "capture: /tmp/notakto-driver-test/captured.png\nsound: ClickAud\n"},
+        // Nothing runs once the app has asked to end.
+        Case{"press Flow.Quit\ntime\nframe", "quit\n"}));
+
+class Refusal : public ::testing::TestWithParam<Case> {};
+
+// Every refused command prints one error line, leaves the clock where it was and fails the run.
+TEST_P(Refusal, PrintsAnErrorAndDoesNothing) {
+    DriverFixture app;
+    EXPECT_EQ(app.Run(std::string(GetParam().script) + "\ntime"),
+              std::string(GetParam().expected) + "\n0 0\n")
+        << GetParam().script;
+    EXPECT_EQ(app.status(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, Refusal,
+    ::testing::Values(
+        Case{"jump 3", "error: unknown command: jump"}, Case{"Frame", "error: unknown command: Frame"},
+        Case{"frame x", "error: malformed command: frame x (usage: frame [N])"},
+        Case{"frame -1", "error: malformed command: frame -1 (usage: frame [N])"},
+        Case{"frame 1 2", "error: malformed command: frame 1 2 (usage: frame [N])"},
+        Case{"frame 99999999999999999999",
+             "error: malformed command: frame 99999999999999999999 (usage: frame [N])"},
+        Case{"frame 1000001", "error: malformed command: frame 1000001 (usage: frame [N])"},
+        Case{"wait", "error: malformed command: wait (usage: wait SECONDS)"},
+        Case{"wait 1s", "error: malformed command: wait 1s (usage: wait SECONDS)"},
+        Case{"wait -0.5", "error: malformed command: wait -0.5 (usage: wait SECONDS)"},
+        Case{"wait nan", "error: malformed command: wait nan (usage: wait SECONDS)"},
+        Case{"wait 1e308", "error: malformed command: wait 1e308 (usage: wait SECONDS)"},
+        Case{"press", "error: malformed command: press (usage: press Class.Operation [ARG])"},
+        Case{"press Flow.Nothing", "error: no such control: Flow.Nothing"},
+        Case{"press Flow.Size 11/11", "error: no such control: Flow.Size 11/11"},
+        Case{"press Flow.Secret", "error: control Flow.Secret is hidden"},
+        Case{"press Flow.Locked", "error: control Flow.Locked is not interactable"},
+        Case{"tap Nobody", "error: no such element: Nobody"},
+        Case{"tap Secret", "error: element Secret is hidden"},
+        Case{"tap Title", "error: element Title is not a control"},
+        Case{"tap Locked", "error: element Locked is not interactable"},
+        Case{"cell 1", "error: malformed command: cell 1 (usage: cell ROW COLUMN)"},
+        Case{"cell a 1", "error: malformed command: cell a 1 (usage: cell ROW COLUMN)"},
+        Case{"cell 3 0", "error: no cell 3 0 on board Board3"},
+        Case{"cell 0 -1", "error: no cell 0 -1 on board Board3"},
+        Case{"key enter", "error: malformed command: key enter (usage: key escape|space)"},
+        Case{"board 1", "error: malformed command: board 1 (usage: board)"},
+        Case{"text Nobody", "error: no such element: Nobody"},
+        Case{"active Nobody", "error: no such element: Nobody"},
+        Case{"picture Nobody", "error: no such element: Nobody"},
+        Case{"picture 0 9", "error: no cell 0 9 on board Board3"},
+        Case{"picture 0 x",
+             "error: malformed command: picture 0 x (usage: picture NAME | picture ROW COLUMN)"},
+        Case{"anim Title GameOver", "error: no animator on element: Title"},
+        Case{"anim Nobody GameOver", "error: no such element: Nobody"},
+        Case{"anim GameOverPanel", "error: malformed command: anim GameOverPanel (usage: anim NAME PARAM)"},
+        Case{"volume Title", "error: no sound source on element: Title"},
+        Case{"get Counter.nothing", "error: no such field: Counter.nothing"},
+        Case{"get Nobody.Level", "error: no such field: Nobody.Level"},
+        Case{"get Counter", "error: malformed command: get Counter (usage: get Class.field)"},
+        Case{"get .spaces", "error: malformed command: get .spaces (usage: get Class.field)"},
+        Case{"time now", "error: malformed command: time now (usage: time)"}));
+
+TEST(ScriptDriver, ABoardThatIsHiddenCannotBeReadOrTapped) {
+    DriverFixture app;
+    EXPECT_EQ(
+        app.Run("press Flow.HideBoard\nboard\ncell 0 0\npicture 0 0\nactive Cell0\ntime"),
+        "error: no visible board\nerror: no visible board\nerror: no visible board\nfalse\n1 0.016667\n");
+    EXPECT_EQ(app.status(), 1);
+}
+
+TEST(ScriptDriver, AFailedCommandDoesNotStopTheRest) {
+    DriverFixture app;
+    EXPECT_EQ(app.Run("tap Nobody\ncell 0 0\nboard"), "error: no such element: Nobody\nX.#\n...\n...\n");
+    EXPECT_EQ(app.status(), 1);
+}
+
+}  // namespace
