@@ -15,7 +15,7 @@ class SoundSource;
 // blocked-cell marking, turns and placement, the end-of-game check and the machine opponent. Every press
 // on a board cell, in either game, enters through UserTurn.
 class NoTakToLogic : public Component {
-public:
+  public:
     using Slots = std::array<Element*, 2>;
 
     const char* ClassName() const override { return "NoTakToLogic"; }
@@ -85,6 +85,12 @@ public:
     Routine StartSequence();
     Routine GameOverWindow();
 
-    // The machine opponent.
+    // The machine opponent (NoTakToLogicMachine.cpp).
     void FasterCheck();
+
+  private:
+    bool HasBoard() const;
+    bool InGrid(const Element* cell) const;
+    void ShowCount();
+    void Blink(Element& cell, bool machine);
 };

@@ -1,0 +1,58 @@
+#include "layout/ArtCatalogue.h"
+
+#include "platform/Catalogue.h"
+
+namespace {
+
+constexpr Color kTile{0.93f, 0.94f, 0.97f, 1};
+constexpr Color kInk{0.08f, 0.10f, 0.17f, 1};
+constexpr Color kAccent{0.20f, 0.62f, 0.56f, 1};
+constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
+
+PictureStyle Style(PictureShape shape, Color fill, Color stroke, float corner, float line) {
+    return PictureStyle{shape, fill, stroke, corner, line};
+}
+
+SoundStyle Clip(Waveform wave, std::vector<float> notes, float noteSeconds, float gain) {
+    return SoundStyle{wave, std::move(notes), noteSeconds, gain};
+}
+
+}  // namespace
+
+void FillArtCatalogue(Catalogue& catalogue) {
+    catalogue.AddPicture("Background", Style(PictureShape::Panel, {0.08f, 0.10f, 0.17f, 1}, kInk, 0, 0));
+    catalogue.AddPicture("HeaderBar", Style(PictureShape::Panel, {0.13f, 0.16f, 0.26f, 1},
+                                            {0.24f, 0.29f, 0.43f, 1}, 0.2f, 0.02f));
+    catalogue.AddPicture("BoardFrame", Style(PictureShape::Panel, {0.16f, 0.20f, 0.31f, 1},
+                                             {0.30f, 0.36f, 0.52f, 1}, 0.04f, 0.008f));
+    catalogue.AddPicture("Card",
+                         Style(PictureShape::Panel, {0.12f, 0.15f, 0.24f, 0.97f}, kAccent, 0.06f, 0.01f));
+    catalogue.AddPicture(
+        "Button", Style(PictureShape::Panel, {0.27f, 0.45f, 0.85f, 1}, {0.45f, 0.62f, 1, 1}, 0.3f, 0.04f));
+    catalogue.AddPicture("normal", Style(PictureShape::Panel, {0.22f, 0.26f, 0.38f, 1},
+                                         {0.35f, 0.40f, 0.55f, 1}, 0.3f, 0.04f));
+    catalogue.AddPicture("selected",
+                         Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f));
+    catalogue.AddPicture("WinBanner", Style(PictureShape::Panel, kAccent, kGold, 0.25f, 0.04f));
+    catalogue.AddPicture("LoseBanner", Style(PictureShape::Panel, {0.80f, 0.30f, 0.32f, 1},
+                                             {1, 0.62f, 0.62f, 1}, 0.25f, 0.04f));
+    catalogue.AddPicture("unSelectedSprite",
+                         Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
+    catalogue.AddPicture("UserSprite",
+                         Style(PictureShape::Cross, kTile, {0.89f, 0.27f, 0.33f, 1}, 0.14f, 0.16f));
+    catalogue.AddPicture("MachineSprite", Style(PictureShape::BlockedCell, {0.33f, 0.36f, 0.45f, 1},
+                                                {0.22f, 0.24f, 0.31f, 1}, 0.14f, 0.06f));
+    catalogue.AddPicture("blink", Style(PictureShape::Blink, kGold, kGold, 0.14f, 0.08f));
+    catalogue.AddPicture("audOn", Style(PictureShape::SoundOn, kTile, kTile, 0, 0.08f));
+    catalogue.AddPicture("audOff", Style(PictureShape::SoundOff, kTile, {0.89f, 0.27f, 0.33f, 1}, 0, 0.08f));
+    catalogue.AddPicture("Glow", Style(PictureShape::Glow, kGold, kGold, 0, 0));
+    catalogue.AddPicture("Dot", Style(PictureShape::Circle, kAccent, kAccent, 0, 0));
+
+    catalogue.AddSound("TapAud", Clip(Waveform::Triangle, {880}, 0.05f, 0.4f));
+    catalogue.AddSound("ClickAud", Clip(Waveform::Square, {660}, 0.04f, 0.25f));
+    catalogue.AddSound("WinAud", Clip(Waveform::Sine, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.15f, 0.5f));
+    catalogue.AddSound("LossAud", Clip(Waveform::Triangle, {392, 329.63f, 261.63f}, 0.22f, 0.5f));
+    catalogue.AddSound(
+        "BackAud", Clip(Waveform::Sine,
+                        {261.63f, 329.63f, 392, 329.63f, 293.66f, 349.23f, 440, 349.23f, 0, 0}, 0.4f, 0.12f));
+}

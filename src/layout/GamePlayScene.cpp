@@ -1,0 +1,142 @@
+#include "layout/GamePlayScene.h"
+
+#include "layout/LayoutKit.h"
+#include "layout/RulesPanel.h"
+#include "match/GsmeController.h"
+#include "notakto/NoTakToLogic.h"
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "platform/ParticleEffect.h"
+#include "platform/SoundSource.h"
+#include "solitaire/SolitaireLogic.h"
+
+namespace {
+
+constexpr float kBoardSide = 500;
+constexpr Rect kBoard{20, 236, kBoardSide, kBoardSide};
+constexpr Rect kGameOverShown{40, 280, 460, 400};
+constexpr Rect kGameOverHidden{40, 980, 460, 400};
+
+// One board panel of N x N cells: child r * N + c sits in row r from the top and column c from the left,
+// with gaps that shrink as the board grows.
+void AddBoardPanel(Element& gamePanel, int n, NoTakToLogic& logic) {
+    Element& board = AddPanel(gamePanel, "Board" + std::to_string(n), {0, 0, kBoardSide, kBoardSide});
+    board.gridColumns = n;
+    board.active = false;
+    const float count = static_cast<float>(n);
+    const float gap = 4 + 48 / count;
+    const float side = (kBoardSide - gap * (count + 1)) / count;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const Rect rect{gap + static_cast<float>(c) * (side + gap),
+                            gap + static_cast<float>(r) * (side + gap), side, side};
+            Element& cell = AddPanel(board, "Cell" + std::to_string(r * n + c), rect, "unSelectedSprite");
+            Element* pressed = &cell;
+            cell.press =
+                PressBinding{"NoTakToLogic.UserTurn", {}, [&logic, pressed] { logic.UserTurn(pressed); }};
+        }
+    }
+}
+
+void AddHeader(Element& root, GsmeController& controller) {
+    Element& header = AddPanel(root, "Header", {16, 24, 508, 124}, "HeaderBar");
+    controller.Header = &header;
+    controller.GameText = &AddLabel(header, "GameText", {0, 14, 508, 56}, "NOTAKTO", 36, true);
+    controller.MaxSelection = &AddLabel(header, "MaxSelection", {0, 74, 508, 36}, "", 22);
+    controller.MaxSelection->textColor = {0.75f, 0.80f, 0.92f, 1};
+}
+
+void AddToolbar(Element& root, GsmeController& controller) {
+    controller.AudImage = &AddButton(root, "AudImage", {24, 164, 56, 56}, "audOn",
+                                     "GsmeController.soundOnOff", [&controller] { controller.soundOnOff(); });
+    Element& rules = AddButton(root, "RulesButton", {460, 164, 56, 56}, "normal", "GsmeController.ShowRules",
+                               [&controller] { controller.ShowRules(); });
+    rules.text = "?";
+    rules.textBold = true;
+    Element& numbered = AddPanel(root, "Numbered", {360, 164, 88, 56}, "normal");
+    numbered.text = "123";
+    numbered.textSize = 24;
+    controller.Numbered = &numbered;
+}
+
+void AddResults(Element& root, NoTakToLogic& logic) {
+    logic.AvailableCellCount = &AddLabel(root, "AvailableCellCount", {20, 752, 500, 44}, "", 30, true);
+    logic.yourSelection = &AddLabel(root, "yourSelection", {20, 800, 500, 34}, "", 24);
+    logic.machineSelection = &AddLabel(root, "machineSelection", {20, 834, 500, 34}, "", 24);
+    logic.NotakToWin = &AddPanel(root, "NotakToWin", {70, 420, 400, 130}, "WinBanner");
+    logic.NotakToWin->text = "You Win!";
+    logic.NotakToWin->textSize = 48;
+    logic.NotakToWin->textBold = true;
+    logic.NotakToWin->active = false;
+    logic.NoTakToLose = &AddPanel(root, "NoTakToLose", {70, 420, 400, 130}, "LoseBanner");
+    logic.NoTakToLose->text = "You Lose";
+    logic.NoTakToLose->textSize = 48;
+    logic.NoTakToLose->textBold = true;
+    logic.NoTakToLose->active = false;
+}
+
+void AddFooter(Element& root, GsmeController& controller, NoTakToLogic& logic) {
+    AddButton(root, "HomeButton", {24, 880, 234, 60}, "Button", "GsmeController.GoToHome", [&controller] {
+        controller.GoToHome();
+    }).text = "Home";
+    AddButton(root, "ReplayButton", {282, 880, 234, 60}, "Button", "NoTakToLogic.Reset", [&logic] {
+        logic.Reset();
+    }).text = "Replay";
+}
+
+void AddGameOverPanel(Element& root, GsmeController& controller, NoTakToLogic& logic) {
+    Element& panel = AddPanel(root, "GameOverPanel", kGameOverShown, "Card");
+    AddLabel(panel, "GameOverTitle", {0, 40, kGameOverShown.w, 60}, "Game Over", 44, true);
+    Animator& slide = panel.AddComponent<Animator>();
+    slide.AddTrack({"GameOver", &panel, kGameOverHidden, kGameOverShown, 0.5f});
+    controller.GameOVR = &slide;
+    logic.GameOverPanel = &panel;
+}
+
+}  // namespace
+
+void BuildGamePlayScene(Engine&, Scene& scene) {
+    Element& root = scene.root();
+    AddPanel(root, "Background", {0, 0, 540, 960}, "Background");
+
+    Element& blink = AddPanel(root, "blink", {0, 0, 0, 0}, "blink");
+    blink.active = false;
+    blink.interactable = false;
+
+    Element& scriptHandler = root.AddChild("ScriptHandler");
+    NoTakToLogic& logic = scriptHandler.AddComponent<NoTakToLogic>();
+    SolitaireLogic& solitaire = scriptHandler.AddComponent<SolitaireLogic>();
+    GsmeController& controller = root.AddChild("gsmeController").AddComponent<GsmeController>();
+    AudioManager& audio = AddAudioManager(root);
+
+    controller.ScriptHandler = &scriptHandler;
+    controller.audioManager = &audio;
+    controller.normal = "normal";
+    controller.selected = "selected";
+    controller.audOn = "audOn";
+    controller.audOff = "audOff";
+
+    logic.UserSprite = "UserSprite";
+    logic.MachineSprite = "MachineSprite";
+    logic.unSelectedSprite = "unSelectedSprite";
+    logic.solitaire = &solitaire;
+    logic.blink = &blink;
+    logic.audioManager = &audio;
+    logic.gsmeController = &controller;
+    logic.ClickAud = &AddSound(root, "ClickAud", "ClickAud");
+
+    AddHeader(root, controller);
+    AddToolbar(root, controller);
+
+    Element& gamePanel = AddPanel(root, "GamePanel", kBoard, "BoardFrame");
+    for (int n = 3; n <= 10; ++n) AddBoardPanel(gamePanel, n, logic);
+    controller.GamePanel = &gamePanel;
+
+    AddResults(root, logic);
+    solitaire.NumberText = &AddLabel(root, "NumberText", {20, 800, 500, 34}, "Your Selection: 0", 24);
+    AddFooter(root, controller, logic);
+
+    controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
+    AddGameOverPanel(root, controller, logic);
+    AddRulesPanel(root, controller);
+}

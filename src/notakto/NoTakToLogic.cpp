@@ -1,0 +1,324 @@
+#include "notakto/NoTakToLogic.h"
+
+#include "match/AudioManager.h"
+#include "match/FlowManager.h"
+#include "match/GsmeController.h"
+#include "platform/Engine.h"
+#include "platform/SoundSource.h"
+#include "platform/ValueFormat.h"
+#include "solitaire/SolitaireLogic.h"
+
+int NoTakToLogic::row = 0;
+int NoTakToLogic::col = 0;
+
+namespace {
+
+bool Playable(const Element* cell) {
+    return cell->tag != "Selected" && cell->tag != "Blocked";
+}
+
+std::vector<Element*> Flatten(const std::vector<std::vector<Element*>>& grid) {
+    std::vector<Element*> cells;
+    for (const auto& line : grid) cells.insert(cells.end(), line.begin(), line.end());
+    return cells;
+}
+
+std::vector<Element*> SlotList(const NoTakToLogic::Slots& slots) {
+    return {slots[0], slots[1]};
+}
+
+}  // namespace
+
+void NoTakToLogic::Start() {
+    StartRoutine(StartSequence());
+}
+
+bool NoTakToLogic::HasBoard() const {
+    return GamePanel && row > 0 && row == col &&
+           GamePanel->childCount() >= static_cast<std::size_t>(row * col);
+}
+
+Routine NoTakToLogic::StartSequence() {
+    if (FlowManager::GameName == "Solitare") {
+        StartIsClear = true;
+        co_return;
+    }
+    // No board panel was handed over (an unknown board size): the game stays inert.
+    if (!HasBoard()) co_return;
+    if (solitaire && solitaire->NumberText) solitaire->NumberText->active = false;
+    for (int i = 0; i < row * col; ++i)
+        GamePanel->child(static_cast<std::size_t>(i))->picture = unSelectedSprite;
+    co_await WaitSeconds{0.2};
+
+    FirstUserTurn = GsmeController::FristPlayerName == "First";
+    Height = row;
+    width = col;
+    GridMatrix.assign(static_cast<std::size_t>(Height),
+                      std::vector<Element*>(static_cast<std::size_t>(width)));
+    AvailableCellHolder.assign(static_cast<std::size_t>(row * col), nullptr);
+    for (int r = 0; r < Height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            GridMatrix[r][c] = GamePanel->child(static_cast<std::size_t>(k));
+            ++k;
+        }
+    }
+    TotalAvailableCell = Height * width;
+    ShowCount();
+    co_await WaitSeconds{0.2};
+
+    if (GsmeController::SinglePlayer && GsmeController::FristPlayerName == "Second") {
+        ComputerHasNotGiven = true;
+        ComputerIsGivingFirst = true;
+        PossibilityCheckForMachine();
+        FasterCheck();
+    }
+    StartIsClear = true;
+}
+
+void NoTakToLogic::Reset() {
+    engine().LoadScene("GamePlay");
+}
+
+void NoTakToLogic::ShowCount() {
+    if (AvailableCellCount)
+        AvailableCellCount->text = "Available Cell: " + std::to_string(TotalAvailableCell);
+}
+
+bool NoTakToLogic::InGrid(const Element* cell) const {
+    if (!cell) return false;
+    for (const auto& line : GridMatrix) {
+        for (const Element* entry : line) {
+            if (entry == cell) return true;
+        }
+    }
+    return false;
+}
+
+void NoTakToLogic::FindAdjacent(Element* Selected) {
+    bool located = false;
+    for (int r = 0; r < Height && !located; ++r) {
+        for (int c = 0; c < width && !located; ++c) {
+            if (GridMatrix[r][c] == Selected) {
+                posRow = HoldInstanceRow = r;
+                posCol = HoldInstanceCol = c;
+                located = true;
+            }
+        }
+    }
+    k = 0;
+    const int last = Height - 2;
+    struct Direction {
+        Slots* slots;
+        int dr, dc;
+    };
+    const Direction directions[] = {
+        {&DiagonalTopLeft, -1, -1},   {&DiagonalTopRight, -1, 1}, {&DiagonalBottomLeft, 1, -1},
+        {&DiagonalBottomRight, 1, 1}, {&HorizontalRight, 0, 1},   {&HorizontalLeft, 0, -1},
+        {&VerticalTop, -1, 0},        {&VerticalBottom, 1, 0},
+    };
+    // A step is allowed while the current position is at least one cell away from the edge it heads to.
+    auto canStep = [last](int pos, int delta) { return delta == 0 || (delta < 0 ? pos >= 1 : pos <= last); };
+    for (const Direction& direction : directions) {
+        posRow = HoldInstanceRow;
+        posCol = HoldInstanceCol;
+        k = 0;
+        while (k < 2 && canStep(posRow, direction.dr) && canStep(posCol, direction.dc)) {
+            posRow += direction.dr;
+            posCol += direction.dc;
+            (*direction.slots)[static_cast<std::size_t>(k)] = GridMatrix[posRow][posCol];
+            ++k;
+        }
+    }
+    k = 0;
+    posRow = HoldInstanceRow;
+    posCol = HoldInstanceCol;
+}
+
+void NoTakToLogic::SuperAI(bool JustChecking, std::vector<Element*>* arrayList) {
+    if (TotalAvailableCell < 1) return;
+    MachineStillNotGiven = true;
+    auto block = [this, JustChecking, arrayList](Element* cell) {
+        if (!JustChecking) {
+            MakeSlectionInBoard("Computer", cell);
+        } else if (arrayList) {
+            arrayList->push_back(cell);
+        }
+    };
+    // Two cells that make a line of three with the new mark: when one is marked and the other still
+    // playable, the other is blocked.
+    auto window = [&block](Element* first, Element* second) {
+        if (!first || !second) return;
+        if (first->tag == "Selected" && Playable(second)) {
+            block(second);
+        } else if (first->tag != "Selected" && second->tag == "Selected" && first->tag != "Blocked") {
+            block(first);
+        }
+    };
+    const Slots* ends[] = {&DiagonalTopLeft, &DiagonalBottomLeft, &DiagonalTopRight, &DiagonalBottomRight,
+                           &HorizontalRight, &HorizontalLeft,     &VerticalTop,      &VerticalBottom};
+    for (const Slots* slots : ends) window((*slots)[0], (*slots)[1]);
+    window(VerticalTop[0], VerticalBottom[0]);
+    window(HorizontalLeft[0], HorizontalRight[0]);
+    window(DiagonalTopLeft[0], DiagonalBottomRight[0]);
+    window(DiagonalTopRight[0], DiagonalBottomLeft[0]);
+    MachineStillNotGiven = false;
+    FlashOut();
+    PossibilityCheckForMachine();
+}
+
+void NoTakToLogic::PossibilityCheckForMachine() {
+    MainHolder = 0;
+    for (int r = 0; r < Height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            Element* cell = GridMatrix[r][c];
+            if (Playable(cell)) AvailableCellHolder[static_cast<std::size_t>(MainHolder++)] = cell;
+        }
+    }
+    TotalAvailableCell = MainHolder;
+    ShowCount();
+}
+
+void NoTakToLogic::FlashOut() {
+    Slots* all[] = {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight,
+                    &VerticalTop,     &VerticalBottom,   &HorizontalLeft,     &HorizontalRight};
+    for (Slots* slots : all) (*slots)[0] = nullptr;
+    for (Slots* slots : all) (*slots)[1] = nullptr;
+}
+
+void NoTakToLogic::UserTurn(Element* gmObj) {
+    if (ClickAud) ClickAud->Play();
+    if (FlowManager::GameName == "Solitare") {
+        if (solitaire) solitaire->UserTurn(gmObj);
+        return;
+    }
+    if (!StartIsClear || !InGrid(gmObj)) return;
+    if (gmObj->tag == "Selected" || gmObj->tag == "Blocked") return;
+    if (MachineStillNotGiven || InputIsNotAllowed || ComputerHasNotGiven) return;
+    if (GsmeController::SinglePlayer) {
+        machineTurn = true;
+        MakeSlectionInBoard("User", gmObj);
+        ComputerHasNotGiven = true;
+        PossibilityCheckForMachine();
+    } else {
+        MakeSlectionInBoard(FirstUserTurn ? "First" : "Second", gmObj);
+        FirstUserTurn = !FirstUserTurn;
+    }
+    SuperAI(false, nullptr);
+    CheckIfWinOrLoss();
+    if (!GameOver && GsmeController::SinglePlayer) FasterCheck();
+}
+
+void NoTakToLogic::MakeSlectionInBoard(const std::string& member, Element* gmObj) {
+    if (TotalAvailableCell < 1 || !gmObj) return;
+    const bool mark = member == "User" || member == "Machine" || member == "First" || member == "Second";
+    if (mark) {
+        gmObj->picture = UserSprite;
+        gmObj->tag = "Selected";
+        if (member == "Machine") {
+            machineTurn = false;
+            ComputerHasNotGiven = false;
+            Blink(*gmObj, true);
+        }
+    } else if (member == "Computer") {
+        MachineStillNotGiven = false;
+        gmObj->picture = MachineSprite;
+        Blink(*gmObj, false);
+        gmObj->tag = "Blocked";
+    } else {
+        // Not a placement member: nothing is placed, so nothing is counted either.
+        return;
+    }
+    --TotalAvailableCell;
+    ShowCount();
+    if (mark) FindAdjacent(gmObj);
+}
+
+void NoTakToLogic::Blink(Element& cell, bool machine) {
+    if (!blink) return;
+    Element& copy = engine().Instantiate(*blink, cell);
+    if (machine) copy.color = Color::Blue();
+    copy.rect = {0, 0, cell.rect.w, cell.rect.h};
+    copy.active = true;
+    engine().Destroy(copy, 1.0);
+}
+
+void NoTakToLogic::CheckIfWinOrLoss() {
+    GameOver = false;
+    StartRoutine(GameOverWindow(), "GameOverWindow");
+}
+
+Routine NoTakToLogic::GameOverWindow() {
+    co_await WaitFrame{};
+    if (TotalAvailableCell != 0 || GameOver) {
+        FlashOut();
+        co_return;
+    }
+    InputIsNotAllowed = true;
+    GameOver = true;
+    FlashOut();
+}
+
+void NoTakToLogic::DescribeFields(FieldTable& table) const {
+    auto flag = [&table](const char* name, const bool& value) {
+        table.Add(name, [&value] { return ValueFormat::Bool(value); });
+    };
+    auto number = [&table](const char* name, const int& value) {
+        table.Add(name, [&value] { return ValueFormat::Int(value); });
+    };
+    auto ref = [&table](const char* name, Element* const& value) {
+        table.Add(name, [&value] { return ValueFormat::Ref(value); });
+    };
+    auto picture = [&table](const char* name, const std::string& value) {
+        table.Add(name, [&value] { return value; });
+    };
+    auto slots = [&table](const char* name, const Slots& value) {
+        table.Add(name, [&value] { return ValueFormat::Refs(SlotList(value)); });
+    };
+    flag("machineTurn", machineTurn);
+    flag("InputIsNotAllowed", InputIsNotAllowed);
+    flag("MachineStillNotGiven", MachineStillNotGiven);
+    table.Add("InstanceHoldList", [this] { return ValueFormat::Refs(InstanceHoldList); });
+    flag("GameOver", GameOver);
+    ref("AvailableCellCount", AvailableCellCount);
+    picture("UserSprite", UserSprite);
+    picture("MachineSprite", MachineSprite);
+    picture("unSelectedSprite", unSelectedSprite);
+    ref("ins", ins);
+    ref("GamePanel", GamePanel);
+    table.Add("solitaire", [this] { return ValueFormat::Ref(solitaire ? &solitaire->element() : nullptr); });
+    ref("blink", blink);
+    ref("GameOverPanel", GameOverPanel);
+    table.Add("GridMatrix", [this] { return ValueFormat::Refs(Flatten(GridMatrix)); });
+    table.Add("AvailableCellHolder", [this] { return ValueFormat::Refs(AvailableCellHolder); });
+    number("MainHolder", MainHolder);
+    slots("DiagonalTopLeft", DiagonalTopLeft);
+    slots("DiagonalTopRight", DiagonalTopRight);
+    slots("DiagonalBottomLeft", DiagonalBottomLeft);
+    slots("DiagonalBottomRight", DiagonalBottomRight);
+    slots("VerticalTop", VerticalTop);
+    slots("VerticalBottom", VerticalBottom);
+    slots("HorizontalLeft", HorizontalLeft);
+    slots("HorizontalRight", HorizontalRight);
+    number("Height", Height);
+    number("width", width);
+    number("k", k);
+    number("TotalAvailableCell", TotalAvailableCell);
+    number("posRow", posRow);
+    number("posCol", posCol);
+    flag("ComputerHasNotGiven", ComputerHasNotGiven);
+    number("HoldInstanceRow", HoldInstanceRow);
+    number("HoldInstanceCol", HoldInstanceCol);
+    flag("FirstUserTurn", FirstUserTurn);
+    flag("StartIsClear", StartIsClear);
+    number("AiCheckingDoneForAll", AiCheckingDoneForAll);
+    flag("ComputerIsGivingFirst", ComputerIsGivingFirst);
+    table.Add("audioManager",
+              [this] { return ValueFormat::Ref(audioManager ? &audioManager->element() : nullptr); });
+    ref("NotakToWin", NotakToWin);
+    ref("NoTakToLose", NoTakToLose);
+    ref("yourSelection", yourSelection);
+    ref("machineSelection", machineSelection);
+    table.Add("ClickAud", [this] { return ValueFormat::Ref(ClickAud ? &ClickAud->element() : nullptr); });
+    table.Add("gsmeController",
+              [this] { return ValueFormat::Ref(gsmeController ? &gsmeController->element() : nullptr); });
+}
