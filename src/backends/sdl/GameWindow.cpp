@@ -46,16 +46,16 @@ bool GameWindow::Open() {
     return renderer_ != nullptr;
 }
 
-void GameWindow::PressAt(float pixelX, float pixelY, Engine& engine, const Renderer& drawer) {
+void GameWindow::PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine) {
     const Scene* scene = engine.activeScene();
     if (!scene) return;
-    const Letterbox& box = drawer.letterbox();
+    const Letterbox box(outputW, outputH);
     if (Element* hit = HitTest::Find(scene->root(), box.ToReferenceX(pixelX), box.ToReferenceY(pixelY))) {
         engine.QueuePress(*hit);
     }
 }
 
-void GameWindow::Handle(const SDL_Event& event, Engine& engine, const Renderer& drawer) {
+void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
     int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     SDL_GetWindowSize(window_, &windowW, &windowH);
@@ -68,10 +68,10 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine, const Renderer& 
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             if (windowW <= 0 || windowH <= 0) break;
             PressAt((event.button.x + 0.5f) * outputW / windowW, (event.button.y + 0.5f) * outputH / windowH,
-                    engine, drawer);
+                    outputW, outputH, engine);
             break;
         case SDL_FINGERDOWN:
-            PressAt(event.tfinger.x * outputW, event.tfinger.y * outputH, engine, drawer);
+            PressAt(event.tfinger.x * outputW, event.tfinger.y * outputH, outputW, outputH, engine);
             break;
         case SDL_KEYDOWN:
             if (event.key.repeat) break;
@@ -94,11 +94,11 @@ int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
         SDL_Event event;
         bool hadEvent = false;
         if (stillFrames >= kSettleFrames && SDL_WaitEventTimeout(&event, kIdleWaitMillis)) {
-            Handle(event, engine, drawer);
+            Handle(event, engine);
             hadEvent = true;
         }
         while (SDL_PollEvent(&event)) {
-            Handle(event, engine, drawer);
+            Handle(event, engine);
             hadEvent = true;
         }
         if (closed_) break;

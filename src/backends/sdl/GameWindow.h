@@ -23,8 +23,9 @@ class GameWindow {
     int Run(Engine& engine, SdlPlatform& platform, Renderer& drawer);
 
   private:
-    void Handle(const SDL_Event& event, Engine& engine, const Renderer& drawer);
-    void PressAt(float pixelX, float pixelY, Engine& engine, const Renderer& drawer);
+    void Handle(const SDL_Event& event, Engine& engine);
+    // A press at an output pixel goes to what the frame shows there, through the letterbox.
+    void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -18,8 +18,6 @@ class Renderer {
     Renderer& operator=(const Renderer&) = delete;
 
     void Draw(const Engine& engine);
-    // The letterbox of the last drawn frame.
-    const Letterbox& letterbox() const { return letterbox_; }
 
   private:
     void DrawElement(const Engine& engine, const Element& element, float originX, float originY);
