@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "backends/sdl/OffscreenRenderer.h"
+#include "layout/Scenes.h"
+#include "platform/Engine.h"
+#include "render/PngReader.h"
+#include "support/FakePlatform.h"
+#include "support/FrameClock.h"
+
+namespace {
+
+int Distance(std::uint32_t pixel, Color color) {
+    const int r = int(pixel >> 24), g = int(pixel >> 16 & 0xff), b = int(pixel >> 8 & 0xff);
+    return std::abs(r - int(color.r * 255)) + std::abs(g - int(color.g * 255)) +
+           std::abs(b - int(color.b * 255));
+}
+
+// The game screen from a quick start, drawn offscreen at the reference size.
+class GameScreenRenderTest : public ::testing::Test {
+  protected:
+    void Open(int size) {
+        RegisterScenes(engine);
+        ApplyQuickStart({"NoTak", size, false, "First"});
+        ASSERT_TRUE(engine.OpenFirstScene("GamePlay"));
+        clock.Seconds(0.5);  // past the start sequence
+        board = Board(engine.activeScene()->root(), size);
+        ASSERT_NE(board, nullptr);
+    }
+    static Element* Board(Element& element, int size) {
+        if (element.gridColumns == size && element.ActiveInHierarchy()) return &element;
+        for (const auto& child : element.children()) {
+            if (Element* found = Board(*child, size)) return found;
+        }
+        return nullptr;
+    }
+    void Press(std::size_t cell) {
+        engine.QueuePress(*board->child(cell));
+        clock.Step();
+    }
+    std::pair<int, int> Centre(std::size_t cell) const {
+        const Rect world = board->child(cell)->WorldRect();
+        return {int(world.x + world.w / 2), int(world.y + world.h / 2)};
+    }
+    const PictureStyle& Style(const char* picture) const { return *engine.catalogue().Picture(picture); }
+
+    FakePlatform platform;
+    Engine engine{platform, 11, ResetProcessValues};
+    FrameClock clock{engine};
+    Element* board = nullptr;
+    OffscreenRenderer out{540, 960};
+};
+
+}  // namespace
+
+TEST_F(GameScreenRenderTest, ShowsTheBoardWithItsMarksAndBlocks) {
+    Open(5);
+    Press(0);
+    Press(1);  // two marks in a row: cell 2 is blocked
+    clock.Seconds(1.5);
+    ASSERT_TRUE(out.Render(engine));
+    const std::string path = (std::filesystem::temp_directory_path() / "notakto-gameplay-5x5.png").string();
+    ASSERT_TRUE(out.WritePng(path));
+    PngImage written;
+    ASSERT_TRUE(PngImage::Load(path, written));
+
+    const Color free = Style("unSelectedSprite").fill, cross = Style("UserSprite").stroke;
+    for (std::size_t cell : {6u, 12u, 24u}) {
+        auto [x, y] = Centre(cell);
+        EXPECT_LT(Distance(written.At(x, y), free), 60) << "free cell " << cell;
+    }
+    for (std::size_t cell : {0u, 1u}) {
+        auto [x, y] = Centre(cell);
+        EXPECT_LT(Distance(written.At(x, y), cross), 90) << "marked cell " << cell;
+    }
+    auto [bx, by] = Centre(2);
+    EXPECT_GT(Distance(written.At(bx, by), free), 150) << "blocked cell";
+    // Between two neighbouring cells lies the board's ground, not a tile.
+    const Rect left = board->child(12)->WorldRect(), right = board->child(13)->WorldRect();
+    const int gapX = int((left.x + left.w + right.x) / 2), gapY = int(left.y + left.h / 2);
+    ASSERT_LT(left.x + left.w, right.x);
+    EXPECT_GT(Distance(written.At(gapX, gapY), free), 250);
+    std::filesystem::remove(path);
+}
+
+// The finished look of a fixed position, compared with the golden picture in tests/golden/. After a
+// deliberate change of the look, run once with NOTAKTO_UPDATE_GOLDEN=1 and look at the new picture.
+TEST_F(GameScreenRenderTest, BoardMatchesTheGoldenPicture) {
+    Open(5);
+    for (std::size_t cell : {0u, 1u, 5u, 6u}) Press(cell);
+    clock.Seconds(1.2);  // these blocks have settled
+    for (std::size_t cell : {14u, 19u}) Press(cell);
+    clock.Seconds(0.3);  // the blinks of the last two blocks are still fading
+    ASSERT_TRUE(out.Render(engine));
+    const std::string golden = std::string(NOTAKTO_TEST_DATA) + "/golden/GamePlay5x5.png";
+    if (const char* update = std::getenv("NOTAKTO_UPDATE_GOLDEN"); update && *update == '1') {
+        ASSERT_TRUE(out.WritePng(golden));
+    }
+    PngImage expected;
+    ASSERT_TRUE(PngImage::Load(golden, expected)) << golden;
+    ASSERT_EQ(expected.width, 540);
+    ASSERT_EQ(expected.height, 960);
+    int worst = 0, x0 = -1, y0 = -1;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const std::uint32_t a = expected.At(x, y), b = out.Pixel(x, y);
+            for (int shift = 8; shift < 32; shift += 8) {
+                const int d = std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff));
+                if (d > worst) worst = d, x0 = x, y0 = y;
+            }
+        }
+    }
+    if (worst > 2) out.WritePng((std::filesystem::temp_directory_path() / "GamePlay5x5.actual.png").string());
+    EXPECT_LE(worst, 2) << "first largest difference at " << x0 << "," << y0
+                        << "; the frame is in the temporary folder as GamePlay5x5.actual.png";
+}
