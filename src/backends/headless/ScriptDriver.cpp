@@ -68,8 +68,8 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"time", {&ScriptDriver::Time, 0, 0, "time"}},
 };
 
-ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform)
-    : engine_(engine), platform_(platform), query_(engine) {}
+ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits)
+    : engine_(engine), platform_(platform), query_(engine), limits_(limits) {}
 
 bool ScriptDriver::finished() const {
     return platform_.quitRequested();
@@ -114,14 +114,14 @@ void ScriptDriver::Fail(const std::string& reason) {
 bool ScriptDriver::Frame(const Args& args) {
     long long frames = 1;
     if (!args.empty() && !ParseCount(args[0], frames)) return false;
-    if (frames < 0 || frames > kMaxFrames) return false;
+    if (frames < 0 || frames > limits_.maxFrames) return false;
     Step(frames);
     return true;
 }
 
 bool ScriptDriver::Wait(const Args& args) {
     double seconds = 0;
-    if (!ParseSeconds(args[0], seconds) || seconds < 0 || seconds > kMaxWaitSeconds) return false;
+    if (!ParseSeconds(args[0], seconds) || seconds < 0 || seconds > limits_.maxWaitSeconds) return false;
     const Micros until = engine_.now() + SecondsToMicros(seconds);
     while (engine_.now() < until && !finished()) Step(1);
     return true;

@@ -11,16 +11,18 @@ class Element;
 class Engine;
 class HeadlessPlatform;
 
+// The longest run one command may ask for, so that no line can keep the driver busy for hours.
+struct ScriptLimits {
+    long long maxFrames = 1'000'000;
+    double maxWaitSeconds = 3600;
+};
+
 // Plays a script of commands, one per line, against a headless engine: advances its virtual clock,
 // taps controls and cells, presses keys and prints what it reads back. A command that cannot be carried
 // out prints an "error: ..." line and changes nothing; the run goes on and ends with status 1.
 class ScriptDriver {
   public:
-    // The longest run one command may ask for, so that no line can keep the driver busy for hours.
-    static constexpr long long kMaxFrames = 1'000'000;
-    static constexpr double kMaxWaitSeconds = 3600;
-
-    ScriptDriver(Engine& engine, HeadlessPlatform& platform);
+    ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits = {});
 
     // Executes every line until the script ends or the app quits; returns 1 if a command failed, else 0.
     int Run(std::istream& script);
@@ -68,6 +70,7 @@ class ScriptDriver {
     HeadlessPlatform& platform_;
     SceneQuery query_;
     VirtualClock clock_;
+    ScriptLimits limits_;
     bool failed_ = false;
     static const std::map<std::string, Entry> kCommands;
 };
