@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "notakto/CellList.h"
+#include "notakto/MachineBoard.h"
 #include "platform/Component.h"
 #include "platform/Element.h"
 
@@ -86,11 +88,36 @@ class NoTakToLogic : public Component {
     Routine GameOverWindow();
 
     // The machine opponent (NoTakToLogicMachine.cpp).
+    // A simulated mark's direction arrays hold cell indices (row * N + column); kNoCell beyond the board.
+    using MachineSlots = std::array<int, 2>;
     void FasterCheck();
+    Routine SpecialAiCheckForComputer(Element* obj, std::vector<Element*>& ObjLst);
+    Routine HundredCheck(Element* obj, std::vector<Element*>& ObjLst);
+    Routine SelectSuitableCell();
+    // One random playout of the candidate: true when the machine makes the last mark. The candidate is the
+    // machine's mark; both sides then draw from the free cells of the candidate list until none is left.
+    bool Playout(Element* candidate, const std::vector<Element*>& candidates);
+    // Appends to blockedList every free cell that the simulated mark on Selected makes unplayable.
+    void FindAdjacentForMachine(int Selected, CellList& OccupiedList, CellList& blockedList);
+    void MachineAI(const CellList& arrayList, CellList& blockedList, const MachineSlots& DiagonalTopLeft,
+                   const MachineSlots& DiagonalBottomLeft, const MachineSlots& DiagonalTopRight,
+                   const MachineSlots& DiagonalBottomRight, const MachineSlots& HorizontalRight,
+                   const MachineSlots& HorizontalLeft, const MachineSlots& VerticalTop,
+                   const MachineSlots& VerticalBottom);
+    // The machine's mark on the cell, then the blocked-cell marking and the end-of-game check.
+    void MachineMove(Element* cell);
+    // Takes the board as the playouts see it. The first playout of an analysis does this (a later one only
+    // when the list or the playable count differ), and the simulated scans read what was taken.
+    void TakeMachineBoard(const std::vector<Element*>& candidates);
+    const MachineBoard& machineBoard() const { return machineBoard_; }
 
   private:
     bool HasBoard() const;
     bool InGrid(const Element* cell) const;
     void ShowCount();
     void Blink(Element& cell, bool machine);
+
+    void StartAnalysis();
+
+    MachineBoard machineBoard_;
 };

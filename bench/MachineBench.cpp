@@ -1,0 +1,154 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "layout/Scenes.h"
+#include "notakto/NoTakToLogic.h"
+#include "notakto/WinStreak.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+namespace {
+
+constexpr Micros kFrame = 16667;
+
+// A platform that records nothing.
+class QuietPlatform : public Platform {
+  public:
+    void Log(const std::string&) override {}
+    void SoundStarted(SoundSource&) override {}
+    void ParticlesStarted(ParticleEffect&) override {}
+    void OpenLink(const std::string&) override {}
+    void CaptureScreen(const std::string&) override {}
+    void SceneLoaded(const std::string&) override {}
+    void QuitRequested() override {}
+    int ScreenWidth() const override { return 540; }
+    int ScreenHeight() const override { return 960; }
+    std::string DataDir() const override { return "/tmp"; }
+};
+
+// The real game screen of an N x N match against the machine, brought by seeded random marks to a
+// position with exactly T playable cells, where the machine is to move.
+class MachinePosition {
+  public:
+    MachinePosition(int side, int playable) : engine_(platform_, 1, ResetProcessValues) {
+        RegisterScenes(engine_);
+        ApplyQuickStart(QuickStart{"NoTak", side, true, "First"});
+        engine_.OpenFirstScene("GamePlay");
+        logic_ = engine_.activeScene()->FindComponent<NoTakToLogic>();
+        while (!logic_->StartIsClear) engine_.Frame(kFrame);
+        Random play(static_cast<std::uint64_t>(side * 100 + playable));
+        for (int attempt = 0; attempt < 10000 && !reached_; ++attempt) {
+            for (const auto& line : logic_->GridMatrix) {
+                for (Element* cell : line) cell->tag = "Untagged";
+            }
+            logic_->PossibilityCheckForMachine();
+            while (logic_->TotalAvailableCell > playable) {
+                Element* cell = logic_->AvailableCellHolder[play.Range(0, logic_->TotalAvailableCell)];
+                logic_->MakeSlectionInBoard("First", cell);
+                logic_->SuperAI(false, nullptr);
+            }
+            reached_ = logic_->TotalAvailableCell == playable;
+        }
+        for (const auto& line : logic_->GridMatrix) {
+            for (Element* cell : line) tags_.push_back(cell->tag);
+        }
+        candidates_.assign(logic_->AvailableCellHolder.begin(),
+                           logic_->AvailableCellHolder.begin() + playable);
+        for (Element* cell : candidates_) {
+            if (!cell->GetComponent<WinStreak>()) cell->AddComponent<WinStreak>();
+        }
+    }
+
+    bool reached() const { return reached_; }
+    NoTakToLogic& logic() { return *logic_; }
+    Engine& engine() { return engine_; }
+    const std::vector<Element*>& candidates() const { return candidates_; }
+
+    // Back to the position, with the machine to move, as after the user's mark.
+    void Restore() {
+        logic_->StopRoutines("GameOverWindow");
+        std::size_t i = 0;
+        for (const auto& line : logic_->GridMatrix) {
+            for (Element* cell : line) cell->tag = tags_[i++];
+        }
+        logic_->PossibilityCheckForMachine();
+        logic_->GameOver = false;
+        logic_->InputIsNotAllowed = false;
+        logic_->machineTurn = true;
+        logic_->ComputerHasNotGiven = true;
+    }
+
+  private:
+    QuietPlatform platform_;
+    Engine engine_;
+    NoTakToLogic* logic_ = nullptr;
+    bool reached_ = false;
+    std::vector<std::string> tags_;
+    std::vector<Element*> candidates_;
+};
+
+int Streak(const Element* cell) {
+    return cell->GetComponent<WinStreak>()->Winstreak;
+}
+
+// One whole analysis without the frames: T candidates x 100 playouts counted on the cells, then the
+// selection of the first best candidate and the reset of the counters.
+void BM_MachineAnalysis(benchmark::State& state) {
+    MachinePosition position(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!position.reached()) {
+        state.SkipWithError("no position with this many playable cells");
+        return;
+    }
+    NoTakToLogic& logic = position.logic();
+    const std::vector<Element*>& candidates = position.candidates();
+    for (auto _ : state) {
+        logic.TakeMachineBoard(candidates);
+        for (Element* candidate : candidates) {
+            WinStreak* streak = candidate->GetComponent<WinStreak>();
+            for (int i = 0; i < 100; ++i) {
+                if (logic.Playout(candidate, candidates)) ++streak->Winstreak;
+            }
+        }
+        Element* best = candidates[0];
+        for (Element* candidate : candidates) {
+            if (Streak(best) < Streak(candidate)) best = candidate;
+        }
+        benchmark::DoNotOptimize(best);
+        for (Element* candidate : candidates) candidate->GetComponent<WinStreak>()->Winstreak = 0;
+    }
+}
+
+// The machine's analysed turn as the game runs it: the request, then the four frames up to the mark,
+// with every routine, per-frame check and the move itself.
+void BM_MachineTurn(benchmark::State& state) {
+    MachinePosition position(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!position.reached()) {
+        state.SkipWithError("no position with this many playable cells");
+        return;
+    }
+    for (auto _ : state) {
+        position.Restore();
+        const auto begin = std::chrono::steady_clock::now();
+        position.logic().FasterCheck();
+        for (int frame = 0; frame < 4; ++frame) position.engine().Frame(kFrame);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+}
+
+void Positions(benchmark::internal::Benchmark* benchmark) {
+    for (int side = 3; side <= 10; ++side) {
+        for (int playable : {2, 6, 10}) {
+            if (playable < side * side) benchmark->Args({side, playable});
+        }
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MachineAnalysis)->Apply(Positions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MachineTurn)->Apply(Positions)->UseManualTime()->Unit(benchmark::kMicrosecond);
