@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "notakto/CellSet.h"
@@ -7,7 +8,7 @@
 class Element;
 
 // What the machine's playouts read of the real board, taken once per analysis: the side length, each
-// cell's row and column, which cells carry "Selected" or "Blocked", and the candidate cells. Playouts
+// cell's row and column, which cells carry "Selected", and the candidates that are playable. Playouts
 // refer to cells by index (row * N + column); the board does not change while an analysis runs.
 class MachineBoard {
   public:
@@ -29,29 +30,33 @@ class MachineBoard {
 
     // Index of the cell in the grid, first match row by row; kNoCell when it is not in the grid.
     int IndexOf(const Element* cell) const;
-    Element* CellAt(int cell) const { return Contains(cell) ? cells_[cell] : nullptr; }
 
     // Cells whose tag is "Selected".
     const CellSet& selected() const { return selected_; }
-    // Cells whose tag is neither "Selected" nor "Blocked".
-    const CellSet& playable() const { return playable_; }
-    // The playable cells among the candidates.
+    // The candidates whose tag is neither "Selected" nor "Blocked", each once, in list order. They are the
+    // cells a playout may mark; after a recount they are every playable cell of the board.
     const CellSet& candidates() const { return candidates_; }
+    int candidateCount() const { return candidateCount_; }
+    int Candidate(int rank) const { return candidateIndices_[rank]; }
+    // Could a mark on this candidate make another cell unplayable? Only when a line of three through it
+    // holds nothing but candidates and "Selected" cells, and at least one more candidate.
+    bool CanBlock(int cell) const { return canBlock_.Has(cell); }
 
   private:
+    bool InLine(int r, int c) const;
+
     bool taken_ = false;
     const std::vector<Element*>* candidateList_ = nullptr;
-    std::size_t candidateCount_ = 0;
+    std::size_t candidateListSize_ = 0;
     int totalAvailable_ = 0;
     int side_ = 0;
-    std::array<Element*, kMaxSide * kMaxSide> cells_{};
+    std::array<const Element*, kMaxSide * kMaxSide> cells_{};
     std::array<int, kMaxSide * kMaxSide> rows_{};
     std::array<int, kMaxSide * kMaxSide> columns_{};
     CellSet selected_;
-    CellSet playable_;
     CellSet candidates_;
-    // The candidates' own indices, looked up first: playouts ask for candidates only.
     std::array<const Element*, kMaxSide * kMaxSide> candidateCells_{};
     std::array<int, kMaxSide * kMaxSide> candidateIndices_{};
-    int knownCandidates_ = 0;
+    int candidateCount_ = 0;
+    CellSet canBlock_;
 };

@@ -106,28 +106,39 @@ void NoTakToLogic::TakeMachineBoard(const std::vector<Element*>& candidates) {
 
 bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& candidates) {
     if (!machineBoard_.Holds(candidates, TotalAvailableCell)) TakeMachineBoard(candidates);
-    const int first = machineBoard_.IndexOf(candidate);
-    if (first == kNoCell) return false;
+    const MachineBoard& board = machineBoard_;
+    const int first = board.IndexOf(candidate);
+    if (first == kNoCell || !board.candidates().Has(first)) return false;
+    // The free cells, kept packed so that a draw takes one directly: only candidates ever enter the lists,
+    // and after a recount the candidates are the playable cells, so their number is the playable count less
+    // the playout's marks and blocks. Each free cell has the same chance, as with draws over the whole list
+    // repeated until one hits a free cell.
+    std::array<int, CellList::kCapacity> free;
+    std::array<int, CellList::kCapacity> slotOf;
+    int freeCount = board.candidateCount();
+    for (int rank = 0; rank < freeCount; ++rank) {
+        free[rank] = board.Candidate(rank);
+        slotOf[free[rank]] = rank;
+    }
+    const auto take = [&](int cell) {
+        const int slot = slotOf[cell];
+        free[slot] = free[--freeCount];
+        slotOf[free[slot]] = slot;
+    };
     CellList OccupiedList;
     CellList blockedList;
-    OccupiedList.Add(first);
-    FindAdjacentForMachine(first, OccupiedList, blockedList);
-    // Free cells: the candidates in neither list. The candidate list holds every playable cell, so this
-    // is the real playable count minus the playout's marks and blocks. Drawing among them directly gives
-    // each free cell the same chance, as repeating draws that miss would.
-    CellSet free = machineBoard_.candidates().Without(OccupiedList.members(), blockedList.members());
-    int freeCount = free.Count();
-    bool lastMark = true;
-    while (freeCount > 0) {
-        const int cell = free.Nth(engine().RandomRange(0, freeCount));
+    bool lastMark = false;
+    for (int cell = first; cell != kNoCell;) {
         OccupiedList.Add(cell);
-        --freeCount;
-        if (freeCount >= 1) {
-            FindAdjacentForMachine(cell, OccupiedList, blockedList);
-            free = machineBoard_.candidates().Without(OccupiedList.members(), blockedList.members());
-            freeCount = free.Count();
-        }
+        take(cell);
         lastMark = !lastMark;
+        // A scan whose lines cannot block anything, or after which the playout ends anyway, is skipped.
+        if (freeCount >= 1 && board.CanBlock(cell)) {
+            const int before = blockedList.Count();
+            FindAdjacentForMachine(cell, OccupiedList, blockedList);
+            for (int i = before; i < blockedList.Count(); ++i) take(blockedList[i]);
+        }
+        cell = freeCount == 0 ? kNoCell : free[freeCount == 1 ? 0 : engine().RandomRange(0, freeCount)];
     }
     return lastMark;
 }
@@ -164,39 +175,37 @@ void NoTakToLogic::FindAdjacentForMachine(int Selected, CellList& OccupiedList, 
               DiagonalBottomRight, HorizontalRight, HorizontalLeft, VerticalTop, VerticalBottom);
 }
 
-bool NoTakToLogic::MachineOccupied(const CellList& OccupiedList, int cell) const {
-    return OccupiedList.Has(cell) || machineBoard_.selected().Has(cell);
-}
-
-bool NoTakToLogic::MachineFree(const CellList& OccupiedList, const CellList& blockedList, int cell) const {
-    return machineBoard_.playable().Has(cell) && !OccupiedList.Has(cell) && !blockedList.Has(cell);
-}
-
 void NoTakToLogic::MachineAI(const CellList& arrayList, CellList& blockedList,
                              const MachineSlots& DiagonalTopLeft, const MachineSlots& DiagonalBottomLeft,
                              const MachineSlots& DiagonalTopRight, const MachineSlots& DiagonalBottomRight,
                              const MachineSlots& HorizontalRight, const MachineSlots& HorizontalLeft,
                              const MachineSlots& VerticalTop, const MachineSlots& VerticalBottom) {
     // The two other cells of a line of three through the marked cell: an occupied one makes a free one
-    // unplayable. Statuses are read at the test, so a cell appended here is not free for later windows.
-    auto window = [&](int a, int b) {
-        if (a == kNoCell || b == kNoCell) return;
-        if (MachineOccupied(arrayList, a) && MachineFree(arrayList, blockedList, b)) {
-            blockedList.Add(b);
-        } else if (MachineOccupied(arrayList, b) && MachineFree(arrayList, blockedList, a)) {
-            blockedList.Add(a);
-        }
-    };
-    window(DiagonalTopLeft[0], DiagonalTopLeft[1]);
-    window(DiagonalBottomLeft[0], DiagonalBottomLeft[1]);
-    window(DiagonalTopRight[0], DiagonalTopRight[1]);
-    window(DiagonalBottomRight[0], DiagonalBottomRight[1]);
-    window(HorizontalRight[0], HorizontalRight[1]);
-    window(HorizontalLeft[0], HorizontalLeft[1]);
-    window(VerticalTop[0], VerticalTop[1]);
-    window(VerticalBottom[0], VerticalBottom[1]);
-    window(VerticalTop[0], VerticalBottom[0]);
-    window(HorizontalLeft[0], HorizontalRight[0]);
-    window(DiagonalTopLeft[0], DiagonalBottomRight[0]);
-    window(DiagonalTopRight[0], DiagonalBottomLeft[0]);
+    // unplayable. A cell appended here is no longer free for the later windows.
+    const CellSet occupied = arrayList.members().With(machineBoard_.selected());
+    CellSet free = machineBoard_.candidates().Without(arrayList.members()).Without(blockedList.members());
+    const int windows[12][2] = {{DiagonalTopLeft[0], DiagonalTopLeft[1]},
+                                {DiagonalBottomLeft[0], DiagonalBottomLeft[1]},
+                                {DiagonalTopRight[0], DiagonalTopRight[1]},
+                                {DiagonalBottomRight[0], DiagonalBottomRight[1]},
+                                {HorizontalRight[0], HorizontalRight[1]},
+                                {HorizontalLeft[0], HorizontalLeft[1]},
+                                {VerticalTop[0], VerticalTop[1]},
+                                {VerticalBottom[0], VerticalBottom[1]},
+                                {VerticalTop[0], VerticalBottom[0]},
+                                {HorizontalLeft[0], HorizontalRight[0]},
+                                {DiagonalTopLeft[0], DiagonalBottomRight[0]},
+                                {DiagonalTopRight[0], DiagonalBottomLeft[0]}};
+    for (const auto& window : windows) {
+        const int a = window[0];
+        const int b = window[1];
+        if (a == kNoCell || b == kNoCell) continue;
+        // Exactly one of the two must be free, and the other occupied.
+        const bool aFree = free.Has(a);
+        if (aFree == free.Has(b)) continue;
+        const int blocked = aFree ? a : b;
+        if (!occupied.Has(aFree ? b : a)) continue;
+        blockedList.Add(blocked);
+        free.Remove(blocked);
+    }
 }
