@@ -137,6 +137,10 @@ void BM_MachineTurn(benchmark::State& state) {
         for (int frame = 0; frame < 4; ++frame) position.engine().Frame(kFrame);
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        if (position.logic().ComputerHasNotGiven) {
+            state.SkipWithError("the machine did not move");
+            break;
+        }
     }
 }
 

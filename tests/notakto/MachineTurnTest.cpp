@@ -171,7 +171,7 @@ TEST(MachineTurn, ManyPlayableCellsGetARandomMarkAtOnce) {
 TEST(MachineTurn, OpensTheThreeByThreeBoardInTheCentre) {
     MachineGame game(3, "Second");
     while (!game.logic->StartIsClear) {
-        EXPECT_EQ(game.Board(), (Rows{"...", "...", "..."}));
+        for (const auto& cell : game.logic->GamePanel->children()) EXPECT_EQ(cell->tag, "Untagged");
         game.clock.Step();
     }
     EXPECT_EQ(game.Board(), (Rows{"...", ".X.", "..."}));
