@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "layout/Scenes.h"
@@ -34,6 +36,18 @@ struct PlayFixture {
     int Side() const { return Board().gridColumns; }
     Element& Cell(int r, int c) const { return *Board().child(static_cast<std::size_t>(r * Side() + c)); }
 
+    // The first active control bound to the operation (and argument), depth first; null if none.
+    Element* Control(const std::string& operation, const std::string& argument = {}) const {
+        return FindControl(scene().root(), operation, argument);
+    }
+    // Taps the control and runs the frame that delivers the tap.
+    void Tap(const std::string& operation, const std::string& argument = {}) {
+        Element* control = Control(operation, argument);
+        ASSERT_NE(control, nullptr) << operation;
+        engine.QueuePress(*control);
+        clock.Step();
+    }
+
     // Presses the cell and runs the frame that delivers the press.
     void Press(int r, int c) {
         engine.QueuePress(Cell(r, c));
@@ -57,6 +71,17 @@ struct PlayFixture {
         int seen = 0;
         for (const auto& line : platform.events) seen += line == event;
         return seen;
+    }
+
+    static Element* FindControl(Element& element, const std::string& operation, const std::string& argument) {
+        if (!element.active) return nullptr;
+        if (element.press && element.press->operation == operation && element.press->argument == argument) {
+            return &element;
+        }
+        for (const auto& child : element.children()) {
+            if (Element* found = FindControl(*child, operation, argument)) return found;
+        }
+        return nullptr;
     }
 
     FakePlatform platform;
