@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Flows, Scenarios,
                                            Scenario{"game_screen_controls", "--game NoTak --size 4", 0},
                                            Scenario{"solitaire_quick_start", "--game Solitare --size 6", 0},
                                            Scenario{"quit_ends_the_run", "", 0},
-                                           Scenario{"refused_commands", "--size 3", 1}),
+                                           Scenario{"refused_commands", "--size 3", 1},
+                                           Scenario{"notakto_two_users", "--size 3 --mode users", 0},
+                                           Scenario{"notakto_machine_replies", "--size 4", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
