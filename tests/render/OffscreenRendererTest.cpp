@@ -35,6 +35,16 @@ class OffscreenRendererTest : public ::testing::Test {
             label.text = "Available Cell: 25";
             label.textSize = 40;
             label.textColor = {0, 1, 0, 1};
+            Element& wide = root.AddChild("Wide");  // too wide for its one-line box
+            wide.rect = {20, 700, 100, 40};
+            wide.text = "Available Cell: 25";
+            wide.textSize = 40;
+            wide.textColor = {0, 0, 1, 1};
+            Element& rules = root.AddChild("Rules");  // a sentence for a tall, narrow box
+            rules.rect = {300, 700, 200, 240};
+            rules.text = "Mark cells in turn; whoever completes three in a row loses the game.";
+            rules.textSize = 24;
+            rules.textColor = {1, 1, 0, 1};
             root.AddChild("Unknown").picture = "no such picture";
             root.AddChild("Empty").text = "";
         });
@@ -74,6 +84,34 @@ TEST_F(OffscreenRendererTest, DrawsTintedPicturesAndLabelsOnTheBackdrop) {
     out.Render(engine);
     EXPECT_EQ(out.Pixel(200, 150), kBackdrop);
     EXPECT_FALSE(Has(out, 0, 400, 540, 500, 0x00ff00ffu));
+}
+
+TEST_F(OffscreenRendererTest, LabelsShrinkIntoOneLineBoxesAndWrapInTallOnes) {
+    OffscreenRenderer out(540, 960);
+    ASSERT_TRUE(out.Render(engine));
+    struct Ink {
+        int left = 9999, top = 9999, right = -1, bottom = -1;
+    };
+    auto inkOf = [&out](std::uint32_t colour) {
+        Ink ink;
+        for (int y = 600; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                if (out.Pixel(x, y) != colour) continue;
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                       std::max(ink.bottom, y)};
+            }
+        }
+        return ink;
+    };
+    const Ink wide = inkOf(0x0000ffffu), rules = inkOf(0xffff00ffu);
+    EXPECT_GE(wide.left, 20);
+    EXPECT_LT(wide.right, 120);
+    EXPECT_GE(wide.top, 700);
+    EXPECT_LT(wide.bottom, 740);
+    EXPECT_GE(rules.left, 300);
+    EXPECT_LT(rules.right, 500);
+    EXPECT_GT(rules.bottom - rules.top, 3 * 24);  // several lines
+    EXPECT_GT(rules.right - rules.left, 150);     // at the size asked for, not shrunk
 }
 
 TEST_F(OffscreenRendererTest, ScalesIntoALetterboxWithBars) {

@@ -38,9 +38,28 @@ TextPainter::Rendered& TextPainter::Render(const Key& key) {
     auto found = cache_.find(key);
     if (found != cache_.end()) return found->second;
 
-    const auto& [text, pixelSize, bold, wrapWidth, align] = key;
+    const auto& [text, pixelSize, bold, boxW, boxH, align] = key;
     Rendered rendered;
-    if (TTF_Font* font = Font(pixelSize, bold)) {
+    int wrapWidth = boxW;
+    TTF_Font* font = Font(pixelSize, bold);
+    int width = 0;
+    const bool measured = font && text.find('\n') == std::string::npos &&
+                          TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0;
+    if (measured && (boxW <= 0 || width <= boxW)) wrapWidth = 0;  // one line as it stands
+    if (measured && boxW > 0 && width > boxW &&
+        (boxH < 2 * TTF_FontLineSkip(font) || width * 4 <= boxW * 5)) {
+        // A little too wide, or in a box one line high: the text shrinks to the box's width rather than
+        // break onto a second line. Longer texts in taller boxes wrap.
+        wrapWidth = 0;
+        const int fit = std::max(1, boxW * 23 / 25);  // a little air on both sides
+        int size = pixelSize;
+        while (font && size > 1 && width > fit) {
+            size = std::min(size - 1, std::max(1, size * fit / width));
+            font = Font(size, bold);
+            if (font && TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) break;
+        }
+    }
+    if (font) {
         TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                       : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_CENTER);
@@ -60,7 +79,7 @@ TextPainter::Rendered& TextPainter::Render(const Key& key) {
 void TextPainter::Draw(const std::string& text, int pixelSize, bool bold, TextAlign align, Color color,
                        const SDL_Rect& box) {
     if (text.empty() || pixelSize <= 0 || color.a <= 0) return;
-    const Key key(text, pixelSize, bold, std::max(0, box.w), align);
+    const Key key(text, pixelSize, bold, std::max(0, box.w), std::max(0, box.h), align);
     Rendered& rendered = Render(key);
     rendered.lastUsed = frame_;
     if (!rendered.texture) return;

@@ -18,7 +18,8 @@ class TextPainter {
     TextPainter(const TextPainter&) = delete;
     TextPainter& operator=(const TextPainter&) = delete;
 
-    // Draws text at pixelSize, wrapped to the box's width, centred vertically in box and aligned across it.
+    // Draws text at pixelSize, centred vertically in box and aligned across it. Text a little wider than
+    // the box, or in a box one line high, is shrunk to fit; longer text wraps onto more lines.
     void Draw(const std::string& text, int pixelSize, bool bold, TextAlign align, Color color,
               const SDL_Rect& box);
     // Drops the strings a frame did not use once the cache has grown large.
@@ -31,7 +32,7 @@ class TextPainter {
         int height = 0;
         unsigned long lastUsed = 0;
     };
-    using Key = std::tuple<std::string, int, bool, int, TextAlign>;
+    using Key = std::tuple<std::string, int, bool, int, int, TextAlign>;
 
     TTF_Font* Font(int pixelSize, bool bold);
     Rendered& Render(const Key& key);
