@@ -125,12 +125,20 @@ TEST(MachinePlayout, LeavesTheRealBoardAsItIs) {
     EXPECT_EQ(board.logic->TotalAvailableCell, 13);
 }
 
-TEST(MachinePlayout, OutcomeDependsOnTheDraws) {
-    // From the empty 3 x 3 board a corner leaves both outcomes possible; many playouts see both.
+TEST(MachinePlayout, WinRatesMatchUniformDrawsAmongTheFreeCells) {
+    // Exact chances that the machine makes the last mark from the empty 3 x 3 board when both sides
+    // then mark uniformly random free cells, found by enumerating every game.
+    struct Case {
+        int r, c;
+        double chance;
+    };
+    const std::vector<Case> cases = {{0, 0, 0.6801587}, {0, 1, 0.5215278}, {1, 1, 0.8472222}};
     MachineTestBoard board({"...", "...", "..."}, 11);
-    const int wins = Wins(board, 0, 0, 400);
-    EXPECT_GT(wins, 0);
-    EXPECT_LT(wins, 400);
+    const int playouts = 20000;
+    for (const Case& start : cases) {
+        const double rate = static_cast<double>(Wins(board, start.r, start.c, playouts)) / playouts;
+        EXPECT_NEAR(rate, start.chance, 0.015) << start.r << "," << start.c;
+    }
 }
 
 TEST(MachinePlayout, CellOutsideTheGridWinsNothing) {
