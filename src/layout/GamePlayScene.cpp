@@ -42,7 +42,7 @@ void AddHeader(Element& root, GsmeController& controller) {
     Element& header = AddPanel(root, "Header", {16, 24, 508, 124}, "HeaderBar");
     controller.Header = &header;
     controller.GameText = &AddLabel(header, "GameText", {0, 14, 508, 56}, "NOTAKTO", 36, true);
-    controller.MaxSelection = &AddLabel(header, "MaxSelection", {0, 74, 508, 36}, "", 22);
+    controller.MaxSelection = &AddLabel(header, "MaxSelection", {0, 74, 508, 36}, "Never three in a row", 22);
     controller.MaxSelection->textColor = {0.75f, 0.80f, 0.92f, 1};
 }
 

@@ -26,12 +26,27 @@ void AddHeading(Element& parent, const std::string& name, float y, const std::st
     heading.textColor = {0.75f, 0.80f, 0.92f, 1};
 }
 
+// The two games; the chosen one (Notakto unless Solitaire was chosen) shows the chosen picture.
 void AddGameChoice(Element& root, FlowManager& flow) {
     AddHeading(root, "GameHeading", 200, "Game");
-    AddChoice(root, "NotaktoButton", {kRowLeft, 234, 222, 64}, "normal", "Notakto", "FlowManager.GameDecided",
-              [&flow] { flow.GameDecided(); });
-    AddChoice(root, "SolitaireButton", {kRowLeft + 238, 234, 222, 64}, "normal", "Solitaire",
-              "FlowManager.SolitareSelected", [&flow] { flow.SolitareSelected(); });
+    const bool solitaire = FlowManager::GameName == "Solitare";
+    Element& notakto = AddChoice(root, "NotaktoButton", {kRowLeft, 234, 222, 64},
+                                 solitaire ? "normal" : "selected", "Notakto", "FlowManager.GameDecided", {});
+    Element& other =
+        AddChoice(root, "SolitaireButton", {kRowLeft + 238, 234, 222, 64}, solitaire ? "selected" : "normal",
+                  "Solitaire", "FlowManager.SolitareSelected", {});
+    Element* notaktoButton = &notakto;
+    Element* solitaireButton = &other;
+    notakto.press->handler = [&flow, notaktoButton, solitaireButton] {
+        flow.GameDecided();
+        notaktoButton->picture = "selected";
+        solitaireButton->picture = "normal";
+    };
+    other.press->handler = [&flow, notaktoButton, solitaireButton] {
+        flow.SolitareSelected();
+        notaktoButton->picture = "normal";
+        solitaireButton->picture = "selected";
+    };
 }
 
 void AddModeChoice(Element& root, GsmeController& controller) {
@@ -64,7 +79,7 @@ void AddBoardSizes(Element& root, FlowManager& flow) {
             root, "Size" + std::to_string(n), rect, "Button", "FlowManager.GetBoardDetails",
             [&flow, level] { flow.GetBoardDetails(level); }, level);
         button.text = std::to_string(n) + " x " + std::to_string(n);
-        button.textSize = 26;
+        button.textSize = 22;
         button.textBold = true;
     }
 }

@@ -33,8 +33,9 @@ TEST_P(BoardSetUp, ShowsTheSizeAndHandsItToTheActiveGame) {
     EXPECT_EQ(GsmeController::GridSelected.lock().get(), controller.GamePanel->child(s.n - 3));
     EXPECT_EQ(*controller.GameText->text, s.title);
     EXPECT_EQ(GsmeController::MaxKnown, s.maxKnown);
-    EXPECT_EQ(*controller.MaxSelection->text,
-              solitaire ? "Max Known Selection " + std::to_string(s.maxKnown) : std::string());
+    EXPECT_EQ(*controller.MaxSelection->text, solitaire ? "Max Known Selection " + std::to_string(s.maxKnown)
+                                                        : std::string("Never three in a row"))
+        << "Notakto keeps the layout text";
     EXPECT_EQ(controller.Numbered->active, solitaire);
 
     NoTakToLogic& notakto = play.logic();
@@ -84,7 +85,7 @@ TEST_P(UnknownBoardLevel, LeavesEverythingAsLaidOut) {
         for (int i = 0; i < 8; ++i) EXPECT_FALSE(controller.GamePanel->child(i)->active) << game;
         EXPECT_EQ(GsmeController::GridSelected.lock(), nullptr);
         EXPECT_EQ(*controller.GameText->text, "NOTAKTO") << game;
-        EXPECT_EQ(*controller.MaxSelection->text, "");
+        EXPECT_EQ(*controller.MaxSelection->text, "Never three in a row");
         EXPECT_EQ(GsmeController::MaxKnown, 16);
         EXPECT_EQ(NoTakToLogic::row, 5);
         EXPECT_EQ(SolitaireLogic::row, 5);
