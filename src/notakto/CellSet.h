@@ -5,6 +5,8 @@
 // membership test, an insertion or a set operation costs a few instructions.
 class CellSet {
   public:
+    CellSet() = default;
+
     bool Has(int cell) const { return (words_[cell >> 6] >> (cell & 63)) & 1u; }
     void Add(int cell) { words_[cell >> 6] |= std::uint64_t{1} << (cell & 63); }
     void Remove(int cell) { words_[cell >> 6] &= ~(std::uint64_t{1} << (cell & 63)); }
@@ -15,8 +17,6 @@ class CellSet {
     CellSet Without(const CellSet& other) const {
         return CellSet(words_[0] & ~other.words_[0], words_[1] & ~other.words_[1]);
     }
-
-    CellSet() = default;
 
   private:
     CellSet(std::uint64_t low, std::uint64_t high) : words_{low, high} {}

@@ -14,6 +14,7 @@ class MachineBoard {
   public:
     static constexpr int kNoCell = -1;
     static constexpr int kMaxSide = 10;
+    static constexpr int kMaxCells = kMaxSide * kMaxSide;
 
     // side is the grid's row count; cells are read row by row, missing entries count as absent.
     void Take(const std::vector<std::vector<Element*>>& grid, int side,
@@ -50,13 +51,13 @@ class MachineBoard {
     std::size_t candidateListSize_ = 0;
     int totalAvailable_ = 0;
     int side_ = 0;
-    std::array<const Element*, kMaxSide * kMaxSide> cells_{};
-    std::array<int, kMaxSide * kMaxSide> rows_{};
-    std::array<int, kMaxSide * kMaxSide> columns_{};
+    std::array<const Element*, kMaxCells> cells_{};
+    std::array<int, kMaxCells> rows_{};
+    std::array<int, kMaxCells> columns_{};
     CellSet selected_;
     CellSet candidates_;
-    std::array<const Element*, kMaxSide * kMaxSide> candidateCells_{};
-    std::array<int, kMaxSide * kMaxSide> candidateIndices_{};
+    std::array<const Element*, kMaxCells> candidateCells_{};
+    std::array<int, kMaxCells> candidateIndices_{};
     int candidateCount_ = 0;
     CellSet canBlock_;
 };

@@ -89,8 +89,8 @@ Routine NoTakToLogic::SelectSuitableCell() {
     }
     MachineMove(best);
     for (Element* candidate : InstanceHoldList) {
-        if (WinStreak* streak = candidate ? candidate->GetComponent<WinStreak>() : nullptr)
-            streak->Winstreak = 0;
+        WinStreak* streak = candidate ? candidate->GetComponent<WinStreak>() : nullptr;
+        if (streak) streak->Winstreak = 0;
     }
 }
 
@@ -113,17 +113,17 @@ bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& cand
     // and after a recount the candidates are the playable cells, so their number is the playable count less
     // the playout's marks and blocks. Each free cell has the same chance, as with draws over the whole list
     // repeated until one hits a free cell.
-    std::array<int, CellList::kCapacity> free;
-    std::array<int, CellList::kCapacity> slotOf;
+    std::array<int, MachineBoard::kMaxCells> freeCells;
+    std::array<int, MachineBoard::kMaxCells> slotOf;
     int freeCount = board.candidateCount();
     for (int rank = 0; rank < freeCount; ++rank) {
-        free[rank] = board.Candidate(rank);
-        slotOf[free[rank]] = rank;
+        freeCells[rank] = board.Candidate(rank);
+        slotOf[freeCells[rank]] = rank;
     }
     const auto take = [&](int cell) {
         const int slot = slotOf[cell];
-        free[slot] = free[--freeCount];
-        slotOf[free[slot]] = slot;
+        freeCells[slot] = freeCells[--freeCount];
+        slotOf[freeCells[slot]] = slot;
     };
     CellList OccupiedList;
     CellList blockedList;
@@ -138,7 +138,7 @@ bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& cand
             FindAdjacentForMachine(cell, OccupiedList, blockedList);
             for (int i = before; i < blockedList.Count(); ++i) take(blockedList[i]);
         }
-        cell = freeCount == 0 ? kNoCell : free[freeCount == 1 ? 0 : engine().RandomRange(0, freeCount)];
+        cell = freeCount == 0 ? kNoCell : freeCells[freeCount == 1 ? 0 : engine().RandomRange(0, freeCount)];
     }
     return lastMark;
 }
@@ -156,8 +156,9 @@ void NoTakToLogic::FindAdjacentForMachine(int Selected, CellList& OccupiedList, 
     MachineSlots HorizontalLeft{kNoCell, kNoCell};
     MachineSlots VerticalTop{kNoCell, kNoCell};
     MachineSlots VerticalBottom{kNoCell, kNoCell};
-    for (int k = 0; k < 2 && r - k >= 1 && c - k >= 1; ++k)
+    for (int k = 0; k < 2 && r - k >= 1 && c - k >= 1; ++k) {
         DiagonalTopLeft[k] = board.IndexAt(r - 1 - k, c - 1 - k);
+    }
     for (int k = 0; k < 2 && r - k >= 1 && c + k < n - 1; ++k) {
         DiagonalTopRight[k] = board.IndexAt(r - 1 - k, c + 1 + k);
     }
@@ -180,10 +181,11 @@ void NoTakToLogic::MachineAI(const CellList& arrayList, CellList& blockedList,
                              const MachineSlots& DiagonalTopRight, const MachineSlots& DiagonalBottomRight,
                              const MachineSlots& HorizontalRight, const MachineSlots& HorizontalLeft,
                              const MachineSlots& VerticalTop, const MachineSlots& VerticalBottom) {
-    // The two other cells of a line of three through the marked cell: an occupied one makes a free one
-    // unplayable. A cell appended here is no longer free for the later windows.
+    // The two other cells of a line of three through the marked cell: an occupied one ("Selected" or in
+    // arrayList) makes a free one (a candidate in neither list) unplayable. A cell appended here is no longer
+    // free for the later windows.
     const CellSet occupied = arrayList.members().With(machineBoard_.selected());
-    CellSet free = machineBoard_.candidates().Without(arrayList.members()).Without(blockedList.members());
+    CellSet freeNow = machineBoard_.candidates().Without(arrayList.members()).Without(blockedList.members());
     const int windows[12][2] = {{DiagonalTopLeft[0], DiagonalTopLeft[1]},
                                 {DiagonalBottomLeft[0], DiagonalBottomLeft[1]},
                                 {DiagonalTopRight[0], DiagonalTopRight[1]},
@@ -201,11 +203,11 @@ void NoTakToLogic::MachineAI(const CellList& arrayList, CellList& blockedList,
         const int b = window[1];
         if (a == kNoCell || b == kNoCell) continue;
         // Exactly one of the two must be free, and the other occupied.
-        const bool aFree = free.Has(a);
-        if (aFree == free.Has(b)) continue;
+        const bool aFree = freeNow.Has(a);
+        if (aFree == freeNow.Has(b)) continue;
         const int blocked = aFree ? a : b;
         if (!occupied.Has(aFree ? b : a)) continue;
         blockedList.Add(blocked);
-        free.Remove(blocked);
+        freeNow.Remove(blocked);
     }
 }
