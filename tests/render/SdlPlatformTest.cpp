@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlApp.h"
@@ -43,6 +45,38 @@ TEST(SdlPlatform, CapturesTheDrawnFrameIntoTheDataFolder) {
     EXPECT_EQ(image.At(27, 48), 0x1b1f3bffu);
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(SdlPlatform, HandsLinksToTheDesktopOpenerAsOneArgumentWithoutAShell) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "notakto-opener-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path opener = folder / "xdg-open", received = folder / "received";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > " << (folder / "partial").string() << " && mv "
+               << (folder / "partial").string() << ' ' << received.string() << '\n';
+    }
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder.string() + ":" + path).c_str(), 1);
+
+    const std::string url = "https://www.facebook.com/sharer/sharer.php?u=a&quote=I%20Won;$(touch pwned)'\"";
+    {
+        SdlPlatform platform("", nullptr);
+        platform.OpenLink(url);
+        // The opener runs on its own; wait for its answer, however long that takes.
+        while (!std::filesystem::exists(received)) {
+            platform.AfterFrame();
+            SDL_Delay(5);
+        }
+    }
+    setenv("PATH", path.c_str(), 1);
+    std::ifstream answer(received);
+    const std::string text((std::istreambuf_iterator<char>(answer)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "1|" + url);
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
     std::filesystem::remove_all(folder);
 }
 
