@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <system_error>
 
 #include "backends/sdl/OffscreenRenderer.h"
 #include "platform/Element.h"
@@ -53,8 +52,6 @@ void HeadlessPlatform::Draw(const Engine& engine) {
 
 void HeadlessPlatform::WriteCapture(const Engine& engine, const std::string& path) {
     if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>(width_, height_);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     if (!renderer_->ok() || !renderer_->Render(engine) || !renderer_->WritePng(path)) {
         std::cerr << "notakto: could not write " << path << '\n';
     }
