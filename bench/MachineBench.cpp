@@ -144,6 +144,26 @@ void BM_MachineTurn(benchmark::State& state) {
     }
 }
 
+// The heaviest frame of an analysed turn alone: the one in which every playout routine runs.
+void BM_MachinePlayoutFrame(benchmark::State& state) {
+    MachinePosition position(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!position.reached()) {
+        state.SkipWithError("no position with this many playable cells");
+        return;
+    }
+    for (auto _ : state) {
+        position.Restore();
+        position.logic().FasterCheck();
+        position.engine().Frame(kFrame);
+        const auto begin = std::chrono::steady_clock::now();
+        position.engine().Frame(kFrame);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        position.engine().Frame(kFrame);
+        position.engine().Frame(kFrame);
+    }
+}
+
 void Positions(benchmark::internal::Benchmark* benchmark) {
     for (int side = 3; side <= 10; ++side) {
         for (int playable : {2, 6, 10}) {
@@ -156,3 +176,4 @@ void Positions(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(BM_MachineAnalysis)->Apply(Positions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MachineTurn)->Apply(Positions)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MachinePlayoutFrame)->Apply(Positions)->UseManualTime()->Unit(benchmark::kMicrosecond);
