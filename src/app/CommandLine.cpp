@@ -49,6 +49,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         }
         if (kSwitches.count(flag)) {
             if (inlineValue) line.error_ = flag + " takes no value";
+        } else if (flag.rfind("-", 0) != 0) {
+            line.error_ = "unexpected argument '" + flag + "' (see --help)";
         } else if (!kValued.count(flag)) {
             line.error_ = "unknown flag " + flag + " (see --help)";
         } else if (!inlineValue && i + 1 >= args.size()) {

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--data-dir="}, "--data-dir needs a folder"},
         Refused{{"--headless=yes"}, "--headless takes no value"},
         Refused{{"--fullscreen"}, "unknown flag --fullscreen (see --help)"},
-        Refused{{"extra"}, "unknown flag extra (see --help)"},
+        Refused{{"extra"}, "unexpected argument 'extra' (see --help)"},
         Refused{{"--size", "4", "--size", "5"}, "--size is given twice"},
         Refused{{"--script", "play.txt"}, "--script needs --headless"}));
 

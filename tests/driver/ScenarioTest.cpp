@@ -56,14 +56,15 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
     std::filesystem::remove_all(work);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, Scenarios,
-                         ::testing::Values(Scenario{"menu_to_game_and_back", "", 0},
-                                           Scenario{"game_screen_controls", "--game NoTak --size 4", 0},
-                                           Scenario{"solitaire_quick_start", "--game Solitare --size 6", 0},
-                                           Scenario{"quit_ends_the_run", "", 0},
-                                           Scenario{"refused_commands", "--size 3", 1},
-                                           Scenario{"notakto_two_users", "--size 3 --mode users", 0},
-                                           Scenario{"notakto_machine_replies", "--size 4", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flows, Scenarios,
+    ::testing::Values(Scenario{"menu_to_game_and_back", "", 0},
+                      Scenario{"game_screen_controls", "--game NoTak --size 4", 0},
+                      Scenario{"solitaire_quick_start", "--game Solitare --size 6", 0},
+                      Scenario{"quit_ends_the_run", "", 0}, Scenario{"refused_commands", "--size 3", 1},
+                      Scenario{"notakto_two_users", "--size 3 --mode users", 0},
+                      Scenario{"notakto_machine_replies", "--size 4", 0},
+                      Scenario{"notakto_machine_moves_first", "--size 3 --first Second", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
