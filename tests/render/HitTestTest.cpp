@@ -14,7 +14,7 @@ Element& Button(Element& parent, const std::string& name, Rect rect) {
 
 }  // namespace
 
-TEST(HitTest, FindsTheTopmostActiveInteractableButton) {
+TEST(HitTest, PressesGoToTheTopmostButtonUnlessSomethingIsDrawnOverIt) {
     auto root = std::make_shared<Element>("Root");
     root->rect = {0, 0, 540, 960};
     Element& panel = root->AddChild("Panel");
@@ -29,6 +29,15 @@ TEST(HitTest, FindsTheTopmostActiveInteractableButton) {
     hidden.active = false;
     Button(hidden, "InHidden", {200, 200, 50, 50});
     Button(*root, "Banner", {100, 480, 300, 60});  // drawn after the panel, so over its bottom button
+    panel.child(0)->AddChild("Icon").rect = {10, 10, 20, 20};
+    panel.child(0)->child(0)->picture = "icon";
+    Element& cover = root->AddChild("Cover");  // a card drawn over the right part of the banner
+    cover.rect = {300, 470, 200, 100};
+    cover.picture = "card";
+    Element& glass = root->AddChild("Glass");  // a picture drawn fully transparent
+    glass.rect = {100, 440, 50, 100};
+    glass.picture = "card";
+    glass.color.a = 0;
 
     struct Case {
         float x, y;
@@ -43,7 +52,9 @@ TEST(HitTest, FindsTheTopmostActiveInteractableButton) {
         {250, 300, "none"},        // the right and bottom edges of "Over" lie outside it
         {249.5f, 299.5f, "Over"},  // just inside them
         {110, 460, "Bottom"},      // the panel's child, world position from the parent's offset
-        {110, 490, "Banner"},      // a later branch of the tree lies on top
+        {110, 490, "Banner"},      // a later branch of the tree lies on top, through a transparent picture
+        {350, 500, "none"},        // the card over the banner keeps the press from it
+        {115, 215, "Under"},       // the icon on a button passes the press to the button
         {5, 5, "none"},
     };
     for (const Case& c : cases) {
