@@ -45,8 +45,3 @@ void Mixer::Mix(float* out, int frames) {
     for (Voice& voice : voices_) voice.clip.MixInto(out, frames, voice.volume);
     for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
-
-std::size_t Mixer::voiceCount() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return voices_.size();
-}

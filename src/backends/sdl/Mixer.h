@@ -23,9 +23,6 @@ class Mixer {
     // Audio thread: writes frames mono samples into out.
     void Mix(float* out, int frames);
 
-    int sampleRate() const { return sampleRate_; }
-    std::size_t voiceCount() const;
-
   private:
     struct Voice {
         ClipVoice clip;
@@ -37,6 +34,6 @@ class Mixer {
     static const SoundSource* LiveSource(const Voice& voice);
 
     int sampleRate_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::vector<Voice> voices_;
 };
