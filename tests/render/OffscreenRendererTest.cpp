@@ -6,6 +6,7 @@
 #include "backends/sdl/OffscreenRenderer.h"
 #include "backends/sdl/Renderer.h"
 #include "platform/Engine.h"
+#include "platform/ParticleEffect.h"
 #include "render/PngReader.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
@@ -158,6 +159,30 @@ TEST_F(OffscreenRendererTest, BlinkFadesOutOverItsSecond) {
     EXPECT_GT(fresh, half + 40);
     EXPECT_GT(half, 0x1b + 40);
     EXPECT_EQ(out.Pixel(302, 650), kBackdrop);
+}
+
+TEST_F(OffscreenRendererTest, ParticleBurstSparklesOverItsElementWhileItLasts) {
+    Element& sparks = engine.activeScene()->root().AddChild("Sparks");
+    sparks.rect = {200, 550, 100, 100};
+    ParticleEffect& effect = sparks.AddComponent<ParticleEffect>();
+    effect.seconds = 1;
+    OffscreenRenderer out(540, 960);
+    auto region = [&out] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 450; y < 750; ++y) {
+            for (int x = 100; x < 400; ++x) pixels.push_back(out.Pixel(x, y));
+        }
+        return pixels;
+    };
+    out.Render(engine);
+    const std::vector<std::uint32_t> calm = region();
+    effect.Play();
+    clock.Seconds(0.3);
+    out.Render(engine);
+    EXPECT_NE(region(), calm);
+    clock.Seconds(0.8);
+    out.Render(engine);
+    EXPECT_EQ(region(), calm);
 }
 
 TEST_F(OffscreenRendererTest, MatchesAWindowDrawnWithTheSoftwareRenderer) {

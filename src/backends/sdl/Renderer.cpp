@@ -14,7 +14,8 @@ const SDL_Color kBars = {10, 12, 26, 255};
 const SDL_Color kBackdrop = {27, 31, 59, 255};
 const SDL_Color kSparkleColors[] = {
     {255, 214, 90, 255}, {255, 255, 255, 255}, {255, 128, 176, 255}, {128, 220, 255, 255}};
-constexpr int kSparklesPerBurst = 36;
+constexpr int kSparklesPerBurst = 48;
+const PictureStyle kFlash = {PictureShape::Glow, {1, 0.86f, 0.45f, 1}, {0, 0, 0, 0}, 0, 0};
 
 Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -107,26 +108,44 @@ void Renderer::DrawBursts(const Engine& engine) {
         const float progress = LiveEffects::BurstProgress(*effect, engine.now());
         if (progress < 0) continue;
 
-        // An effect on an element without an area (a controller object) bursts over the whole screen.
+        // An effect on an element without an area (a controller object) bursts over the upper screen.
         Rect world = effect->element().WorldRect();
-        if (world.w <= 0 || world.h <= 0)
+        if (world.w <= 0 || world.h <= 0) {
             world = {0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight * 0.6f};
+        }
+        const float scale = letterbox_.scale();
         const float centreX = letterbox_.ToOutputX(world.x + world.w / 2);
         const float centreY = letterbox_.ToOutputY(world.y + world.h / 2);
-        const float reach = (std::max(world.w, world.h) / 2 + 40) * letterbox_.scale();
+        const float reachRef = std::max(world.w, world.h) / 2 + 40;
+        const float reach = reachRef * scale;
+        const float grow = std::clamp(reachRef / 150, 1.0f, 1.8f);
+
+        // A warm flash that swells and fades in the first part of the burst.
+        if (progress < 0.4f) {
+            const float t = progress / 0.4f;
+            const int side = static_cast<int>(std::lround(reach * (0.8f + 0.6f * t)));
+            const PictureCache::Texture flash = pictures_.Picture(kFlash, side, side);
+            if (flash.texture) {
+                SDL_SetTextureBlendMode(flash.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(flash.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(flash.texture, Byte(0.8f * (1 - t) * (1 - t)));
+                const SDL_Rect spot = {static_cast<int>(std::lround(centreX)) - side / 2,
+                                       static_cast<int>(std::lround(centreY)) - side / 2, side, side};
+                SDL_RenderCopy(target_, flash.texture, nullptr, &spot);
+            }
+        }
+
         const float travel = 1 - (1 - progress) * (1 - progress) * (1 - progress);
-        const float fadeOut = (1 - progress) * (1 - progress);
+        const float fadeOut = 1 - progress * progress;
         for (int i = 0; i < kSparklesPerBurst; ++i) {
             const std::uint32_t seed = static_cast<std::uint32_t>(effect->playCount * 7919 + i * 104729);
             const float angle = Unit(seed) * 6.2831853f;
-            const float distance = (0.3f + 0.7f * Unit(seed + 1)) * reach * travel;
+            const float distance = (0.25f + 0.75f * Unit(seed + 1)) * reach * travel;
             const float x = centreX + std::cos(angle) * distance;
-            const float y =
-                centreY + std::sin(angle) * distance + 50 * letterbox_.scale() * progress * progress;
-            const float twinkle = 0.7f + 0.3f * std::sin(progress * 40 + static_cast<float>(i));
-            const int size =
-                std::max(2, static_cast<int>(std::lround((10 + 14 * Unit(seed + 2)) * letterbox_.scale() *
-                                                         (1 - 0.5f * progress))));
+            const float y = centreY + std::sin(angle) * distance + 60 * scale * progress * progress;
+            const float twinkle = 0.75f + 0.25f * std::sin(progress * 40 + static_cast<float>(i));
+            const float sizeRef = (14 + 22 * Unit(seed + 2)) * grow * (1 - 0.4f * progress);
+            const int size = std::max(2, static_cast<int>(std::lround(sizeRef * scale)));
             SDL_Texture* sparkle = pictures_.Sparkle(size);
             if (!sparkle) continue;
             const SDL_Color& tint = kSparkleColors[i % 4];

@@ -274,9 +274,9 @@ std::vector<std::uint32_t> ShapeRaster::Sparkle(int size) {
     const float c = size / 2.0f, reach = std::max(1.0f, size / 2.0f);
     canvas.Paint([&](float x, float y) {
         const float dx = std::fabs(x - c) / reach, dy = std::fabs(y - c) / reach;
-        const float core = std::max(0.0f, 1 - Length(dx, dy) * 2.2f);
-        const float rays = std::max(std::max(0.0f, 1 - dx) * std::exp(-dy * 14),
-                                    std::max(0.0f, 1 - dy) * std::exp(-dx * 14));
+        const float core = std::max(0.0f, 1 - Length(dx, dy) * 1.7f);
+        const float rays =
+            std::max(std::max(0.0f, 1 - dx) * std::exp(-dy * 9), std::max(0.0f, 1 - dy) * std::exp(-dx * 9));
         return Color{1, 1, 1, std::min(1.0f, core * core + rays)};
     });
     return canvas.ToArgb();
