@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -200,6 +201,42 @@ TEST(MachineTurn, OpensLargerBoardsOnARandomCellCoveringEveryCell) {
         }
         if (size == 4) {
             EXPECT_EQ(opened.size(), 16u);
+        }
+    }
+}
+
+TEST(MachineTurn, EveryMarkOfTheUserIsAnsweredWithinFourFramesUntilTheGameEnds) {
+    std::mt19937 user(7);
+    for (int size = 3; size <= 10; ++size) {
+        for (const char* first : {"First", "Second"}) {
+            MachineGame game(size, first, static_cast<std::uint64_t>(size));
+            game.Started();
+            NoTakToLogic& logic = *game.logic;
+            int marks = 0;
+            while (!logic.GameOver && marks < size * size) {
+                std::vector<Element*> playable;
+                for (const auto& line : logic.GridMatrix) {
+                    for (Element* cell : line) {
+                        if (cell->tag == "Untagged") playable.push_back(cell);
+                    }
+                }
+                ASSERT_EQ(static_cast<int>(playable.size()), logic.TotalAvailableCell);
+                std::uniform_int_distribution<std::size_t> pick(0, playable.size() - 1);
+                Element& cell = *playable[pick(user)];
+                game.engine.QueuePress(cell);
+                game.clock.Step();
+                ASSERT_EQ(cell.tag, "Selected");
+                ++marks;
+                for (int frame = 0; frame < 4 && logic.ComputerHasNotGiven && logic.TotalAvailableCell > 0;
+                     ++frame) {
+                    game.clock.Step();
+                }
+                // Unless the user's mark took the last playable cell, the machine has marked by now.
+                ASSERT_TRUE(!logic.ComputerHasNotGiven || logic.TotalAvailableCell == 0) << size << first;
+                game.clock.Step();
+            }
+            EXPECT_TRUE(logic.GameOver) << size << first;
+            EXPECT_EQ(logic.TotalAvailableCell, 0) << size << first;
         }
     }
 }
