@@ -91,8 +91,9 @@ Outcome RunBinary(const std::string& args) {
     return outcome;
 }
 
-// The binary refuses bad flags with status 2 and one line on standard error, before anything starts.
-TEST(CommandLine, TheAppExitsWithStatusTwoOnABadFlagBeforeAnythingStarts) {
+// The binary refuses bad flags with status 2 and one line on standard error, before anything starts;
+// with good ones a headless run reads its script from standard input when no file is named.
+TEST(CommandLine, TheAppExitsWithStatusTwoOnABadFlagBeforeAnythingStartsElseReadsItsScript) {
     for (const char* args :
          {"--headless --size 11", "--headless --bogus", "--headless --script /nonexistent/x"}) {
         const Outcome refused = RunBinary(std::string(args) + " 2>&1 >/dev/null </dev/null");
@@ -101,6 +102,10 @@ TEST(CommandLine, TheAppExitsWithStatusTwoOnABadFlagBeforeAnythingStarts) {
         EXPECT_EQ(refused.out.rfind("notakto: ", 0), 0u) << refused.out;
         EXPECT_EQ(RunBinary(std::string(args) + " 2>/dev/null </dev/null").out, "") << args;
     }
+    const Outcome piped =
+        RunBinary("--headless --seed 1 --data-dir /tmp/notakto-unused <<'EOF'\nframe 3\ntime\nEOF");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out, "scene: Splash\n3 0.05\n");
     const Outcome help = RunBinary("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--size 3..10"), std::string::npos);
