@@ -32,17 +32,13 @@ void Frames(Engine& engine, int count) {
     for (int i = 0; i < count; ++i) engine.Frame(16'667);
 }
 
-// The 10 x 10 game screen a few marks into a two-user game, drawn with the software renderer at the
-// reference size. The first frame fills the picture and text caches; the measured frames are the steady
-// frames of a game in progress.
-void BM_SoftwareRenderFrame10x10(benchmark::State& state) {
-    QuietPlatform platform;
-    Engine engine(platform, 7, ResetProcessValues);
+// The 10 x 10 game screen a few marks into a two-user game.
+bool OpenGame(Engine& engine, benchmark::State& state) {
     RegisterScenes(engine);
     ApplyQuickStart({"NoTak", 10, false, "First"});
     if (!engine.OpenFirstScene("GamePlay")) {
         state.SkipWithError("no GamePlay scene");
-        return;
+        return false;
     }
     Frames(engine, 30);
     if (Element* board = BoardPanel(engine.activeScene()->root(), 10)) {
@@ -52,6 +48,15 @@ void BM_SoftwareRenderFrame10x10(benchmark::State& state) {
         }
     }
     Frames(engine, 90);
+    return true;
+}
+
+// One software-rendered frame at the reference size, once the picture and text caches hold what the
+// screen shows: the steady frame of a game in progress.
+void BM_SoftwareRenderFrame10x10(benchmark::State& state) {
+    QuietPlatform platform;
+    Engine engine(platform, 7, ResetProcessValues);
+    if (!OpenGame(engine, state)) return;
     OffscreenRenderer renderer(540, 960);
     if (!renderer.ok()) {
         state.SkipWithError("no software renderer");
@@ -64,5 +69,18 @@ void BM_SoftwareRenderFrame10x10(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SoftwareRenderFrame10x10)->Unit(benchmark::kMillisecond);
+
+// The first frame with empty caches, as after opening the window: every picture and text is drawn anew.
+void BM_SoftwareRenderFirstFrame10x10(benchmark::State& state) {
+    QuietPlatform platform;
+    Engine engine(platform, 7, ResetProcessValues);
+    if (!OpenGame(engine, state)) return;
+    for (auto _ : state) {
+        OffscreenRenderer renderer(540, 960);
+        renderer.Render(engine);
+        benchmark::DoNotOptimize(renderer.Pixel(270, 480));
+    }
+}
+BENCHMARK(BM_SoftwareRenderFirstFrame10x10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
