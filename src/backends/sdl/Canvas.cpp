@@ -1,12 +1,11 @@
 #include "backends/sdl/Canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 std::uint32_t Byte(float value) {
-    return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -31,8 +30,9 @@ std::vector<std::uint32_t> Canvas::ToArgb() const {
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const Premultiplied& pixel = pixels_[i];
         if (pixel.a <= 0) continue;
-        out[i] = Byte(pixel.a) << 24 | Byte(pixel.r / pixel.a) << 16 | Byte(pixel.g / pixel.a) << 8 |
-                 Byte(pixel.b / pixel.a);
+        const float unmultiply = 1 / pixel.a;
+        out[i] = Byte(pixel.a) << 24 | Byte(pixel.r * unmultiply) << 16 | Byte(pixel.g * unmultiply) << 8 |
+                 Byte(pixel.b * unmultiply);
     }
     return out;
 }
