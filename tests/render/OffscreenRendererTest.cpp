@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "backends/sdl/OffscreenRenderer.h"
 #include "backends/sdl/Renderer.h"
@@ -219,6 +220,29 @@ TEST_F(OffscreenRendererTest, WritesWhatItDrewAsPng) {
     for (auto [x, y] : {std::pair{200, 150}, {50, 50}, {270, 450}})
         EXPECT_EQ(image.At(x, y), out.Pixel(x, y));
     std::filesystem::remove(path);
+}
+
+TEST_F(OffscreenRendererTest, OutlandishElementsAreSkippedWithoutHarm) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), huge = 1e30f;
+    const Rect rects[] = {{0, 0, 1e7f, 1e7f},
+                          {300, 300, 1e5f, 1e5f},
+                          {nan, 0, 10, 10},
+                          {-huge, -huge, huge, huge},
+                          {10, 10, -50, -50}};
+    for (const Rect& rect : rects) {
+        Element& odd = engine.activeScene()->root().AddChild("Odd");
+        odd.rect = rect;
+        odd.picture = "white";
+        odd.text = "\xff\xfe not UTF-8 \xc3";
+        odd.textSize = 30;
+    }
+    Element& giant = engine.activeScene()->root().AddChild("Giant");
+    giant.rect = {0, 860, 540, 100};
+    giant.text = "W";
+    giant.textSize = 1e9f;
+    OffscreenRenderer out(540, 960);
+    ASSERT_TRUE(out.Render(engine));
+    EXPECT_TRUE(Red(out.Pixel(200, 150)));  // the rest of the screen is drawn as usual
 }
 
 TEST(OffscreenRenderer, UnusableSizesFailQuietly) {

@@ -15,6 +15,9 @@ const SDL_Color kBackdrop = {27, 31, 59, 255};
 const SDL_Color kSparkleColors[] = {
     {255, 214, 90, 255}, {255, 255, 255, 255}, {255, 128, 176, 255}, {128, 220, 255, 255}};
 constexpr int kSparklesPerBurst = 48;
+constexpr float kLargestPixel = 1e6f;
+constexpr int kLargestPicture = 8192;  // in pixels; larger pictures are not drawn
+constexpr float kLargestText = 400;    // in pixels
 const PictureStyle kFlash = {PictureShape::Glow, {1, 0.86f, 0.45f, 1}, {0, 0, 0, 0}, 0, 0};
 
 Uint8 Byte(float value) {
@@ -36,11 +39,14 @@ float Unit(std::uint32_t seed) {
 Renderer::Renderer(SDL_Renderer* target) : target_(target), pictures_(target), texts_(target) {}
 
 SDL_Rect Renderer::ToPixels(float x, float y, float w, float h) const {
-    const int left = static_cast<int>(std::lround(letterbox_.ToOutputX(x)));
-    const int top = static_cast<int>(std::lround(letterbox_.ToOutputY(y)));
-    const int right = static_cast<int>(std::lround(letterbox_.ToOutputX(x + w)));
-    const int bottom = static_cast<int>(std::lround(letterbox_.ToOutputY(y + h)));
-    return {left, top, right - left, bottom - top};
+    // Rectangles far outside any screen (or not numbers at all) come out empty instead of overflowing.
+    auto pixel = [](float value) {
+        return std::isfinite(value) && std::fabs(value) < kLargestPixel ? static_cast<int>(std::lround(value))
+                                                                        : 0;
+    };
+    const int left = pixel(letterbox_.ToOutputX(x)), top = pixel(letterbox_.ToOutputY(y));
+    const int right = pixel(letterbox_.ToOutputX(x + w)), bottom = pixel(letterbox_.ToOutputY(y + h));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 void Renderer::Draw(const Engine& engine) {
@@ -77,7 +83,9 @@ void Renderer::DrawElement(const Engine& engine, const Element& element, float o
     const SDL_Rect box = ToPixels(left, top, element.rect.w, element.rect.h);
     if (!element.picture.empty()) DrawPicture(engine, element, box);
     if (element.text) {
-        const int pixelSize = static_cast<int>(std::lround(element.textSize * letterbox_.scale()));
+        const float size = element.textSize * letterbox_.scale();
+        const int pixelSize =
+            std::isfinite(size) ? static_cast<int>(std::lround(std::clamp(size, 0.0f, kLargestText))) : 0;
         texts_.Draw(*element.text, pixelSize, element.textBold, element.textAlign, element.textColor, box);
     }
     for (const auto& child : element.children()) DrawElement(engine, *child, left, top);
@@ -85,7 +93,7 @@ void Renderer::DrawElement(const Engine& engine, const Element& element, float o
 
 void Renderer::DrawPicture(const Engine& engine, const Element& element, const SDL_Rect& box) {
     const PictureStyle* style = engine.catalogue().Picture(element.picture);
-    if (!style || box.w <= 0 || box.h <= 0) return;
+    if (!style || box.w <= 0 || box.h <= 0 || box.w > kLargestPicture || box.h > kLargestPicture) return;
     float opacity = element.color.a;
     if (style->shape == PictureShape::Blink)
         opacity *= LiveEffects::BlinkFade(element.createdAt, engine.now());
