@@ -8,8 +8,10 @@ ClipVoice::ClipVoice(SoundStyle style, bool loop, int sampleRate)
     : style_(std::move(style)),
       loop_(loop),
       rate_(static_cast<float>(std::max(1, sampleRate))),
-      noteSamples_(std::isfinite(style_.noteSeconds) ? std::lround(std::max(0.0f, style_.noteSeconds) * rate_)
-                                                     : 0),
+      // A note lasts at most a minute, so that a clip's length in samples always fits.
+      noteSamples_(std::isfinite(style_.noteSeconds)
+                       ? std::lround(std::clamp(style_.noteSeconds, 0.0f, 60.0f) * rate_)
+                       : 0),
       finished_(style_.notesHz.empty() || noteSamples_ <= 0) {}
 
 float ClipVoice::NextSample() {
