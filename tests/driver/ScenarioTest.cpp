@@ -1,25 +1,32 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// A flow played through the real app: tests/scenarios/NAME.script run with the flags must print exactly
-// tests/scenarios/NAME.expected and end with the status.
+// A flow played through the real app. Every tests/scenarios/NAME.script is one case: run with the flags of
+// its "# flags: ..." line, it must print exactly tests/scenarios/NAME.expected and end with the status of
+// its "# exit: N" line (0 without one).
 struct Scenario {
-    const char* name;
-    const char* flags;
-    int status;
+    std::string name;
+    std::string flags;
+    int status = 0;
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* os) {
     *os << scenario.name;
 }
+
+const std::filesystem::path kFolder = std::filesystem::path(NOTAKTO_TEST_DATA) / "scenarios";
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -28,11 +35,27 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+std::vector<Scenario> AllScenarios() {
+    std::vector<Scenario> scenarios;
+    for (const auto& entry : std::filesystem::directory_iterator(kFolder)) {
+        if (entry.path().extension() != ".script") continue;
+        Scenario scenario{entry.path().stem().string(), "", 0};
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("# flags:", 0) == 0) scenario.flags = line.substr(8);
+            if (line.rfind("# exit:", 0) == 0) scenario.status = std::atoi(line.c_str() + 7);
+        }
+        scenarios.push_back(scenario);
+    }
+    std::sort(scenarios.begin(), scenarios.end(),
+              [](const Scenario& a, const Scenario& b) { return a.name < b.name; });
+    return scenarios;
+}
+
 class Scenarios : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(Scenarios, PrintTheExpectedOutput) {
     const Scenario& scenario = GetParam();
-    const std::filesystem::path data = std::filesystem::path(NOTAKTO_TEST_DATA) / "scenarios";
     const std::filesystem::path work = std::filesystem::temp_directory_path() /
                                        ("notakto-scenario-" + std::to_string(getpid()) + "-" + scenario.name);
     std::filesystem::remove_all(work);
@@ -40,7 +63,7 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
     // Run inside a fresh folder with a relative data folder, so that capture paths read the same anywhere.
     const std::string command = "cd '" + work.string() + "' && '" + NOTAKTO_BINARY +
                                 "' --headless --seed 7 --data-dir data " + scenario.flags + " --script '" +
-                                (data / (std::string(scenario.name) + ".script")).string() + "' </dev/null";
+                                (kFolder / (scenario.name + ".script")).string() + "' </dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string out;
@@ -48,7 +71,7 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
     while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     const int status = pclose(pipe);
 
-    EXPECT_EQ(out, ReadFile(data / (std::string(scenario.name) + ".expected")));
+    EXPECT_EQ(out, ReadFile(kFolder / (scenario.name + ".expected")));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == scenario.status) << status;
     if (out.find("capture: data/captured.png\n") != std::string::npos) {
         EXPECT_EQ(ReadFile(work / "data" / "captured.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -56,15 +79,7 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
     std::filesystem::remove_all(work);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flows, Scenarios,
-    ::testing::Values(Scenario{"menu_to_game_and_back", "", 0},
-                      Scenario{"game_screen_controls", "--game NoTak --size 4", 0},
-                      Scenario{"solitaire_quick_start", "--game Solitare --size 6", 0},
-                      Scenario{"quit_ends_the_run", "", 0}, Scenario{"refused_commands", "--size 3", 1},
-                      Scenario{"notakto_two_users", "--size 3 --mode users", 0},
-                      Scenario{"notakto_machine_replies", "--size 4", 0},
-                      Scenario{"notakto_machine_moves_first", "--size 3 --first Second", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flows, Scenarios, ::testing::ValuesIn(AllScenarios()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
