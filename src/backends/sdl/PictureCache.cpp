@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::size_t kCacheLimit = 200;
 constexpr int kSparkleShape = -1;
+constexpr int kShadowShape = -2;
 
 SDL_Texture* Upload(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
@@ -31,19 +32,28 @@ PictureCache::Texture PictureCache::Picture(const PictureStyle& style, int width
     const std::vector<float> look = {style.fill.r,   style.fill.g,   style.fill.b,   style.fill.a,
                                      style.stroke.r, style.stroke.g, style.stroke.b, style.stroke.a,
                                      style.corner,   style.line};
-    return Get(Key(static_cast<int>(style.shape), look, width, height), width, height, &style);
+    return Get(Key(static_cast<int>(style.shape), look, width, height), width, height,
+               [&] { return ShapeRaster::Draw(style, width, height); });
 }
 
 SDL_Texture* PictureCache::Sparkle(int size) {
-    return Get(Key(kSparkleShape, {}, size, size), size, size, nullptr).texture;
+    return Get(Key(kSparkleShape, {}, size, size), size, size, [size] { return ShapeRaster::Sparkle(size); })
+        .texture;
 }
 
-PictureCache::Texture PictureCache::Get(const Key& key, int width, int height, const PictureStyle* style) {
+SDL_Texture* PictureCache::Shadow(int width, int height, int radius, int blur) {
+    const int outerW = width + 2 * blur, outerH = height + 2 * blur;
+    return Get(Key(kShadowShape, {float(radius), float(blur)}, outerW, outerH), outerW, outerH,
+               [=] { return ShapeRaster::Shadow(outerW, outerH, float(radius), float(blur)); })
+        .texture;
+}
+
+PictureCache::Texture PictureCache::Get(const Key& key, int width, int height,
+                                        const std::function<std::vector<std::uint32_t>()>& draw) {
     if (width <= 0 || height <= 0) return {};
     auto found = cache_.find(key);
     if (found == cache_.end()) {
-        std::vector<std::uint32_t> pixels =
-            style ? ShapeRaster::Draw(*style, width, height) : ShapeRaster::Sparkle(width);
+        std::vector<std::uint32_t> pixels = draw();
         const bool opaque = std::all_of(pixels.begin(), pixels.end(),
                                         [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
         found = cache_.emplace(key, Entry{{Upload(renderer_, pixels, width, height), opaque}, 0}).first;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -24,6 +25,8 @@ class PictureCache {
 
     Texture Picture(const PictureStyle& style, int width, int height);
     SDL_Texture* Sparkle(int size);
+    // The soft shadow of a rounded rectangle, blur pixels wider on every side than the rectangle.
+    SDL_Texture* Shadow(int width, int height, int radius, int blur);
     // Drops the textures a frame did not use once the cache has grown large.
     void EndFrame();
 
@@ -34,7 +37,8 @@ class PictureCache {
         unsigned long lastUsed = 0;
     };
 
-    Texture Get(const Key& key, int width, int height, const PictureStyle* style);
+    Texture Get(const Key& key, int width, int height,
+                const std::function<std::vector<std::uint32_t>()>& draw);
 
     SDL_Renderer* renderer_;
     std::map<Key, Entry> cache_;

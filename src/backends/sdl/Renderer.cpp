@@ -98,6 +98,11 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, const S
     if (style->shape == PictureShape::Blink)
         opacity *= LiveEffects::BlinkFade(element.createdAt, engine.now());
     if (opacity <= 0) return;
+    // Opaque rounded panels (cards, buttons, the board's frame) float over the screen on a soft shadow.
+    if (style->shape == PictureShape::Panel && style->corner > 0 && style->fill.a >= 0.9f &&
+        opacity >= 0.99f) {
+        DrawShadow(box, static_cast<int>(std::lround(style->corner * std::min(box.w, box.h))));
+    }
     const PictureCache::Texture picture = pictures_.Picture(*style, box.w, box.h);
     if (!picture.texture) return;
     const Uint8 alpha = Byte(opacity);
@@ -107,6 +112,27 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, const S
                            Byte(element.color.b));
     SDL_SetTextureAlphaMod(picture.texture, alpha);
     SDL_RenderCopy(target_, picture.texture, nullptr, &box);
+}
+
+void Renderer::DrawShadow(const SDL_Rect& box, int radius) {
+    const int blur = std::max(2, static_cast<int>(std::lround(7 * letterbox_.scale())));
+    SDL_Texture* shadow = pictures_.Shadow(box.w, box.h, radius, blur);
+    if (!shadow) return;
+    // Only the rim shows around the opaque panel: its four bands are copied, the hidden middle is not.
+    const SDL_Rect under = {box.x - blur, box.y - blur / 2, box.w + 2 * blur, box.h + 2 * blur};
+    const int top = std::min(under.h, box.y + radius - under.y);
+    const int bottom = std::max(top, box.y + box.h - radius - under.y);
+    const int left = std::min(under.w, box.x + radius - under.x);
+    const int right = std::max(left, box.x + box.w - radius - under.x);
+    const SDL_Rect bands[] = {{0, 0, under.w, top},
+                              {0, bottom, under.w, under.h - bottom},
+                              {0, top, left, bottom - top},
+                              {right, top, under.w - right, bottom - top}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0) continue;
+        const SDL_Rect target = {under.x + band.x, under.y + band.y, band.w, band.h};
+        SDL_RenderCopy(target_, shadow, &band, &target);
+    }
 }
 
 void Renderer::DrawBursts(const Engine& engine) {

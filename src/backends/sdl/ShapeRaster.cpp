@@ -281,3 +281,14 @@ std::vector<std::uint32_t> ShapeRaster::Sparkle(int size) {
     });
     return canvas.ToArgb();
 }
+
+std::vector<std::uint32_t> ShapeRaster::Shadow(int width, int height, float radius, float blur) {
+    Canvas canvas(width, height);
+    const float w = static_cast<float>(width), h = static_cast<float>(height), spread = std::max(1.0f, blur);
+    canvas.Paint([&](float x, float y) {
+        const float d = RoundBox(x, y, w / 2, h / 2, w / 2 - spread, h / 2 - spread, radius);
+        const float t = std::clamp((spread - d) / (2 * spread), 0.0f, 1.0f);
+        return Color{0, 0, 0, 0.4f * t * t * (3 - 2 * t)};
+    });
+    return canvas.ToArgb();
+}

@@ -11,4 +11,6 @@ class ShapeRaster {
     static std::vector<std::uint32_t> Draw(const PictureStyle& style, int width, int height);
     // A white four-pointed sparkle for particle bursts, size x size.
     static std::vector<std::uint32_t> Sparkle(int size);
+    // A black, soft-edged rounded rectangle inset by blur on every side: the shadow under a panel.
+    static std::vector<std::uint32_t> Shadow(int width, int height, float radius, float blur);
 };
