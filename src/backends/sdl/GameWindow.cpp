@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "backends/sdl/HitTest.h"
 #include "backends/sdl/LiveEffects.h"
 #include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlPlatform.h"
+#include "backends/sdl/ShapeRaster.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -17,6 +19,7 @@ constexpr int kIdleWaitMillis = 500;
 // Frames drawn after the last movement before the loop waits for input: a per-frame check may still
 // start a routine one frame after the last one ended.
 constexpr int kSettleFrames = 3;
+constexpr int kIconSize = 64;
 
 }  // namespace
 
@@ -41,9 +44,22 @@ bool GameWindow::Open() {
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    SetIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     return renderer_ != nullptr;
+}
+
+void GameWindow::SetIcon() {
+    // The game's X on a tile, drawn like the board's pictures.
+    const PictureStyle cross = {
+        PictureShape::Cross, {0.93f, 0.94f, 0.97f, 1}, {0.89f, 0.27f, 0.33f, 1}, 0.18f, 0.16f};
+    std::vector<std::uint32_t> pixels = ShapeRaster::Draw(cross, kIconSize, kIconSize);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                           kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 void GameWindow::PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine) {

@@ -23,6 +23,7 @@ class GameWindow {
     int Run(Engine& engine, SdlPlatform& platform, Renderer& drawer);
 
   private:
+    void SetIcon();
     void Handle(const SDL_Event& event, Engine& engine);
     // A press at an output pixel goes to what the frame shows there, through the letterbox.
     void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
