@@ -255,6 +255,8 @@ Routine NoTakToLogic::GameOverWindow() {
     }
     InputIsNotAllowed = true;
     GameOver = true;
+    // The board stays as it ended for a second before the direction arrays are let go.
+    co_await WaitSeconds{1};
     FlashOut();
 }
 

@@ -5,7 +5,8 @@
 namespace {
 
 // A whole two-user game on 3 x 3. User 1's last mark fills the last playable cell itself, so the
-// marking returns at once and the end-of-game check of the next frame empties the slots.
+// marking returns at once; the end-of-game check of the next frame ends the game and empties the slots
+// a second later.
 TEST(Game, TwoUsersPlayToTheEnd) {
     PlayFixture play;
     play.OpenAndStart(TwoUsers(3));
@@ -29,6 +30,8 @@ TEST(Game, TwoUsersPlayToTheEnd) {
     play.clock.Step();
     EXPECT_TRUE(logic.GameOver);
     EXPECT_TRUE(logic.InputIsNotAllowed);
+    EXPECT_EQ(logic.VerticalTop[0], &play.Cell(1, 0)) << "the slots are kept for the second after the end";
+    play.clock.Seconds(1);
     EXPECT_EQ(logic.VerticalTop[0], nullptr);
     EXPECT_EQ(logic.VerticalTop[1], nullptr);
 }

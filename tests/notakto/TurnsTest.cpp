@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       p.OpenAndStart(TwoUsers(3));
                                       for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}})
                                           p.Press(r, c);
+                                      p.clock.Seconds(1.1);
                                   }}),
     [](const auto& info) { return std::string(info.param.what); });
 
