@@ -41,7 +41,8 @@ void FillArtCatalogue(Catalogue& catalogue) {
                          Style(PictureShape::Cross, kTile, {0.89f, 0.27f, 0.33f, 1}, 0.14f, 0.16f));
     catalogue.AddPicture("MachineSprite", Style(PictureShape::BlockedCell, {0.33f, 0.36f, 0.45f, 1},
                                                 {0.22f, 0.24f, 0.31f, 1}, 0.14f, 0.06f));
-    catalogue.AddPicture("blink", Style(PictureShape::Blink, kGold, kGold, 0.14f, 0.08f));
+    // White, so that the tint of each copy gives its colour: the template's gold, or blue for the machine.
+    catalogue.AddPicture("blink", Style(PictureShape::Blink, Color::White(), Color::White(), 0.14f, 0.08f));
     catalogue.AddPicture("audOn", Style(PictureShape::SoundOn, kTile, kTile, 0, 0.08f));
     catalogue.AddPicture("audOff", Style(PictureShape::SoundOff, kTile, {0.89f, 0.27f, 0.33f, 1}, 0, 0.08f));
     catalogue.AddPicture("Glow", Style(PictureShape::Glow, kGold, kGold, 0, 0));

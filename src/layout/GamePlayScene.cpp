@@ -102,6 +102,7 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     Element& blink = AddPanel(root, "blink", {0, 0, 0, 0}, "blink");
     blink.active = false;
     blink.interactable = false;
+    blink.color = {1.0f, 0.84f, 0.35f, 1};
 
     Element& scriptHandler = root.AddChild("ScriptHandler");
     NoTakToLogic& logic = scriptHandler.AddComponent<NoTakToLogic>();
