@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietPlatform.h"
 #include "layout/Scenes.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/WinStreak.h"
@@ -14,21 +15,6 @@
 namespace {
 
 constexpr Micros kFrame = 16667;
-
-// A platform that records nothing.
-class QuietPlatform : public Platform {
-  public:
-    void Log(const std::string&) override {}
-    void SoundStarted(SoundSource&) override {}
-    void ParticlesStarted(ParticleEffect&) override {}
-    void OpenLink(const std::string&) override {}
-    void CaptureScreen(const std::string&) override {}
-    void SceneLoaded(const std::string&) override {}
-    void QuitRequested() override {}
-    int ScreenWidth() const override { return 540; }
-    int ScreenHeight() const override { return 960; }
-    std::string DataDir() const override { return "/tmp"; }
-};
 
 // The real game screen of an N x N match against the machine, brought by seeded random marks to a
 // position with exactly T playable cells, where the machine is to move.

@@ -1,24 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "QuietPlatform.h"
 #include "backends/sdl/OffscreenRenderer.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
 
 namespace {
-
-class QuietPlatform : public Platform {
-  public:
-    void Log(const std::string&) override {}
-    void SoundStarted(SoundSource&) override {}
-    void ParticlesStarted(ParticleEffect&) override {}
-    void OpenLink(const std::string&) override {}
-    void CaptureScreen(const std::string&) override {}
-    void SceneLoaded(const std::string&) override {}
-    void QuitRequested() override {}
-    int ScreenWidth() const override { return 540; }
-    int ScreenHeight() const override { return 960; }
-    std::string DataDir() const override { return "/tmp"; }
-};
 
 Element* BoardPanel(Element& element, int size) {
     if (element.gridColumns == size && element.ActiveInHierarchy()) return &element;
