@@ -81,6 +81,16 @@ Frame FrameOf(const Canvas& canvas, const PictureStyle& style) {
     return {w, h, s, style.corner * s};
 }
 
+void PaintOutline(Canvas& canvas, const PictureStyle& style) {
+    const Frame f = FrameOf(canvas, style);
+    const float line = style.line * f.s;
+    if (style.stroke.a <= 0 || line <= 0) return;
+    canvas.Paint([&](float x, float y) {
+        const float d = RoundBox(x, y, f.w / 2, f.h / 2, f.w / 2, f.h / 2, f.radius);
+        return Covered(style.stroke, Coverage(std::fabs(d + line / 2) - line / 2));
+    });
+}
+
 void PaintPanel(Canvas& canvas, const PictureStyle& style) {
     const Frame f = FrameOf(canvas, style);
     const Color top = Lighten(style.fill, 0.07f), bottom = Darken(style.fill, 0.07f);
@@ -88,12 +98,7 @@ void PaintPanel(Canvas& canvas, const PictureStyle& style) {
         const float d = RoundBox(x, y, f.w / 2, f.h / 2, f.w / 2, f.h / 2, f.radius);
         return Covered(Mix(top, bottom, y / f.h), Coverage(d));
     });
-    const float line = style.line * f.s;
-    if (style.stroke.a <= 0 || line <= 0) return;
-    canvas.Paint([&](float x, float y) {
-        const float d = RoundBox(x, y, f.w / 2, f.h / 2, f.w / 2, f.h / 2, f.radius);
-        return Covered(style.stroke, Coverage(std::fabs(d + line / 2) - line / 2));
-    });
+    PaintOutline(canvas, style);
 }
 
 // A raised tile: a darker base with a lighter face above it, the face shaded from top to bottom.
@@ -112,16 +117,6 @@ float PaintRaisedTile(Canvas& canvas, const PictureStyle& style) {
         return Covered(blended, Coverage(outer));
     });
     return faceH;
-}
-
-void PaintOutline(Canvas& canvas, const PictureStyle& style) {
-    const Frame f = FrameOf(canvas, style);
-    const float line = style.line * f.s;
-    if (style.stroke.a <= 0 || line <= 0) return;
-    canvas.Paint([&](float x, float y) {
-        const float d = RoundBox(x, y, f.w / 2, f.h / 2, f.w / 2, f.h / 2, f.radius);
-        return Covered(style.stroke, Coverage(std::fabs(d + line / 2) - line / 2));
-    });
 }
 
 void PaintCross(Canvas& canvas, const PictureStyle& style) {
