@@ -81,14 +81,18 @@ int Streak(const Element* cell) {
     return cell->GetComponent<WinStreak>()->Winstreak;
 }
 
+// Skips the benchmark when seeded play found no position with that many playable cells.
+bool Unreached(benchmark::State& state, const MachinePosition& position) {
+    if (position.reached()) return false;
+    state.SkipWithError("no position with this many playable cells");
+    return true;
+}
+
 // One whole analysis without the frames: T candidates x 100 playouts counted on the cells, then the
 // selection of the first best candidate and the reset of the counters.
 void BM_MachineAnalysis(benchmark::State& state) {
     MachinePosition position(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!position.reached()) {
-        state.SkipWithError("no position with this many playable cells");
-        return;
-    }
+    if (Unreached(state, position)) return;
     NoTakToLogic& logic = position.logic();
     const std::vector<Element*>& candidates = position.candidates();
     for (auto _ : state) {
@@ -112,10 +116,7 @@ void BM_MachineAnalysis(benchmark::State& state) {
 // with every routine, per-frame check and the move itself.
 void BM_MachineTurn(benchmark::State& state) {
     MachinePosition position(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!position.reached()) {
-        state.SkipWithError("no position with this many playable cells");
-        return;
-    }
+    if (Unreached(state, position)) return;
     for (auto _ : state) {
         position.Restore();
         const auto begin = std::chrono::steady_clock::now();
@@ -133,10 +134,7 @@ void BM_MachineTurn(benchmark::State& state) {
 // The heaviest frame of an analysed turn alone: the one in which every playout routine runs.
 void BM_MachinePlayoutFrame(benchmark::State& state) {
     MachinePosition position(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!position.reached()) {
-        state.SkipWithError("no position with this many playable cells");
-        return;
-    }
+    if (Unreached(state, position)) return;
     for (auto _ : state) {
         position.Restore();
         position.logic().FasterCheck();

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const std::string dataDir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir;
     auto setUp = [&options](Engine& engine) { return SetUp(engine, options); };
 
-    if (!options.headless) return RunWindowed(WindowOptions{seed, dataDir, ResetProcessValues, setUp});
+    if (!options.headless) return RunWindowed(LaunchOptions{seed, dataDir, ResetProcessValues, setUp});
 
     std::ifstream file;
     if (!options.scriptFile.empty()) {
@@ -54,5 +54,5 @@ int main(int argc, char** argv) {
         }
     }
     std::istream& script = options.scriptFile.empty() ? std::cin : file;
-    return RunHeadless(HeadlessOptions{seed, dataDir, ResetProcessValues, setUp}, script, std::cout);
+    return RunHeadless(LaunchOptions{seed, dataDir, ResetProcessValues, setUp}, script, std::cout);
 }

@@ -86,7 +86,7 @@ TEST(SdlAppDeathTest, WithoutADisplayItSaysSoInOneLineAndFails) {
         {
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
-            WindowOptions options;
+            LaunchOptions options;
             options.setUp = [](Engine&) { return true; };
             std::exit(RunWindowed(options));
         },

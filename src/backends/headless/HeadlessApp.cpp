@@ -4,7 +4,7 @@
 #include "backends/headless/ScriptDriver.h"
 #include "platform/Engine.h"
 
-int RunHeadless(const HeadlessOptions& options, std::istream& script, std::ostream& out) {
+int RunHeadless(const LaunchOptions& options, std::istream& script, std::ostream& out) {
     HeadlessPlatform platform(out, options.dataDir);
     Engine engine(platform, options.seed, options.resetProcessValues);
     if (options.setUp && !options.setUp(engine)) {

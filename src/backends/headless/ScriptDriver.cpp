@@ -205,27 +205,24 @@ bool ScriptDriver::Picture(const Args& args) {
     return true;
 }
 
+template <class T>
+T* ScriptDriver::ComponentNamed(const std::string& name, const std::string& kind) {
+    Element* element = ElementNamed(name);
+    if (!element) return nullptr;
+    T* component = element->GetComponent<T>();
+    if (!component) Fail("no " + kind + " on element: " + name);
+    return component;
+}
+
 bool ScriptDriver::Anim(const Args& args) {
-    Element* element = ElementNamed(args[0]);
-    if (!element) return true;
-    Animator* animator = element->GetComponent<Animator>();
-    if (!animator) {
-        Fail("no animator on element: " + args[0]);
-        return true;
-    }
-    Print(ValueFormat::Bool(animator->GetBool(args[1])));
+    if (auto* animator = ComponentNamed<Animator>(args[0], "animator"))
+        Print(ValueFormat::Bool(animator->GetBool(args[1])));
     return true;
 }
 
 bool ScriptDriver::Volume(const Args& args) {
-    Element* element = ElementNamed(args[0]);
-    if (!element) return true;
-    SoundSource* source = element->GetComponent<SoundSource>();
-    if (!source) {
-        Fail("no sound source on element: " + args[0]);
-        return true;
-    }
-    Print(ValueFormat::Number(source->volume));
+    if (auto* source = ComponentNamed<SoundSource>(args[0], "sound source"))
+        Print(ValueFormat::Number(source->volume));
     return true;
 }
 

@@ -62,6 +62,9 @@ class ScriptDriver {
     void TapElement(Element& element, const std::string& what);
     Element* CellAt(long long row, long long column);
     Element* ElementNamed(const std::string& name);
+    // The component of type T on the element named name; prints the error when either is missing.
+    template <class T>
+    T* ComponentNamed(const std::string& name, const std::string& kind);
     void Step(long long frames);
     void Print(const std::string& value);
     void Fail(const std::string& reason);

@@ -32,7 +32,7 @@ bool DisplayNamed() {
     return false;
 }
 
-int Play(const WindowOptions& options) {
+int Play(const LaunchOptions& options) {
     GameWindow window;
     if (!window.Open()) return NoDisplay();
 
@@ -48,7 +48,7 @@ int Play(const WindowOptions& options) {
 
 }  // namespace
 
-int RunWindowed(const WindowOptions& options) {
+int RunWindowed(const LaunchOptions& options) {
     if (!DisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay();
     const int status = Play(options);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
