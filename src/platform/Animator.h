@@ -9,7 +9,7 @@
 // An animation controller with named boolean parameters and a playback speed. Each track slides one
 // element between a hidden and a shown rectangle as its parameter turns true or false.
 class Animator : public Component {
-public:
+  public:
     struct Track {
         std::string parameter;
         Element* target = nullptr;
@@ -31,7 +31,7 @@ public:
 
     float speed = 1;
 
-private:
+  private:
     static void Apply(Track& track);
 
     std::map<std::string, bool> parameters_;

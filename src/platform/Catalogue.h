@@ -7,7 +7,7 @@
 
 // The named pictures and sound clips of the app, filled by the layout and read by the backends.
 class Catalogue {
-public:
+  public:
     void AddPicture(const std::string& name, PictureStyle style) { pictures_[name] = style; }
     void AddSound(const std::string& name, SoundStyle style) { sounds_[name] = std::move(style); }
     const PictureStyle* Picture(const std::string& name) const {
@@ -19,7 +19,7 @@ public:
         return found == sounds_.end() ? nullptr : &found->second;
     }
 
-private:
+  private:
     std::map<std::string, PictureStyle> pictures_;
     std::map<std::string, SoundStyle> sounds_;
 };

@@ -6,10 +6,14 @@ Component::~Component() {
     if (engine_) engine_->scheduler().DestroyOwnedBy(this);
 }
 
-Engine& Component::engine() const { return *engine_; }
+Engine& Component::engine() const {
+    return *engine_;
+}
 
 void Component::StartRoutine(Routine routine, std::string name) {
     engine_->scheduler().Start(this, std::move(routine), std::move(name));
 }
 
-void Component::StopRoutines(const std::string& name) { engine_->scheduler().Stop(this, name); }
+void Component::StopRoutines(const std::string& name) {
+    engine_->scheduler().Stop(this, name);
+}

@@ -10,7 +10,7 @@ class Engine;
 // Base of everything attached to an element: game components and the engine's small parts
 // (animator, sound source, particle effect). The scene enables, starts and updates them in layout order.
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
@@ -32,7 +32,7 @@ public:
     // Stops every pending routine of this component started with the name.
     void StopRoutines(const std::string& name);
 
-private:
+  private:
     friend class Element;
     Element* element_ = nullptr;
     Engine* engine_ = nullptr;

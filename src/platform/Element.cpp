@@ -42,8 +42,9 @@ void Element::BindScene(Scene* scene) {
 void Element::DestroyNow() {
     if (!parent_) return;
     Element* owner = parent_;
-    auto position = std::find_if(owner->children_.begin(), owner->children_.end(),
-                                 [this](const std::shared_ptr<Element>& candidate) { return candidate.get() == this; });
+    auto position =
+        std::find_if(owner->children_.begin(), owner->children_.end(),
+                     [this](const std::shared_ptr<Element>& candidate) { return candidate.get() == this; });
     if (position == owner->children_.end()) return;
     std::shared_ptr<Element> keep = std::move(*position);
     owner->children_.erase(position);

@@ -18,7 +18,7 @@ enum class TextAlign { Left, Center, Right };
 // One node of a scene's element tree. Elements are owned by their parent (the scene owns the root);
 // outside holders keep a weak handle, which reads as absent once the element is destroyed.
 class Element : public std::enable_shared_from_this<Element> {
-public:
+  public:
     explicit Element(std::string name);
     ~Element();
     Element(const Element&) = delete;
@@ -67,7 +67,7 @@ public:
 
     void BindScene(Scene* scene);
 
-private:
+  private:
     Component& Attach(std::unique_ptr<Component> component);
 
     Element* parent_ = nullptr;

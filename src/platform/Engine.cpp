@@ -9,21 +9,33 @@ Engine::Engine(Platform& platform, std::uint64_t seed, const std::function<void(
     if (resetProcessValues) resetProcessValues();
 }
 
-Engine::~Engine() { scene_.reset(); }
+Engine::~Engine() {
+    scene_.reset();
+}
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool Engine::OpenFirstScene(const std::string& name) { return BuildScene(name); }
+bool Engine::OpenFirstScene(const std::string& name) {
+    return BuildScene(name);
+}
 
-void Engine::LoadScene(const std::string& name) { pendingLoad_ = name; }
+void Engine::LoadScene(const std::string& name) {
+    pendingLoad_ = name;
+}
 
 void Engine::FadeToScene(const std::string& name, Color color, float speed) {
     fade_.Request(name, color, speed, now_);
 }
 
-void Engine::QueuePress(Element& element) { queuedPresses_.push_back(element.handle()); }
+void Engine::QueuePress(Element& element) {
+    queuedPresses_.push_back(element.handle());
+}
 
-void Engine::QueueKey(Key key) { queuedKeys_.push_back(key); }
+void Engine::QueueKey(Key key) {
+    queuedKeys_.push_back(key);
+}
 
 bool Engine::KeyWentDown(Key key) const {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
@@ -126,7 +138,8 @@ bool Engine::HasPendingWork() const {
     if (fade_.running() || pendingLoad_ || !delayed_.empty() || scheduler_.PendingCount() > 0) return true;
     if (!scene_) return false;
     for (Component* component : scene_->components()) {
-        if (auto* animator = dynamic_cast<Animator*>(component); animator && animator->Animating()) return true;
+        if (auto* animator = dynamic_cast<Animator*>(component); animator && animator->Animating())
+            return true;
     }
     return false;
 }

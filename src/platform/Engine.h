@@ -22,7 +22,7 @@
 // The engine the game runs on: scenes built by layout functions, the frame loop, routines, the
 // scene-fade, input, randomness and the platform's services. One call of Frame advances one frame.
 class Engine {
-public:
+  public:
     using SceneBuilder = std::function<void(Engine&, Scene&)>;
 
     // resetProcessValues puts every process-wide value of the game back to its start value; it runs here,
@@ -76,7 +76,7 @@ public:
     // destruction? Used by the window loop to wait for input instead of spinning.
     bool HasPendingWork() const;
 
-private:
+  private:
     struct DelayedDestroy {
         std::weak_ptr<Element> element;
         Micros due;

@@ -6,7 +6,7 @@
 
 // Named read-outs of a component's fields or of process-wide values, already formatted for the driver.
 class FieldTable {
-public:
+  public:
     using Reader = std::function<std::string()>;
 
     void Add(const std::string& name, Reader reader) { readers_[name] = std::move(reader); }
@@ -17,6 +17,6 @@ public:
     }
     bool Has(const std::string& name) const { return readers_.count(name) != 0; }
 
-private:
+  private:
     std::map<std::string, Reader> readers_;
 };

@@ -4,7 +4,7 @@
 
 // A particle effect on an element (the glow at a win); the backend draws a burst after each play.
 class ParticleEffect : public Component {
-public:
+  public:
     const char* ClassName() const override { return "ParticleEffect"; }
     void Play();
 

@@ -3,15 +3,15 @@
 
 // How the backend draws a named picture; no art files, every picture is drawn from its style.
 enum class PictureShape {
-    Panel,         // rounded rectangle filled with fill, outlined with stroke
-    FreeCell,      // a cell tile that can still be chosen
-    Cross,         // a bold X on a tile
-    BlockedCell,   // a tile that can no longer be chosen
-    Blink,         // a glowing flash laid over a cell
-    Circle,        // a filled disc
-    SoundOn,       // a speaker with waves
-    SoundOff,      // a speaker struck through
-    Glow           // a soft radial glow
+    Panel,        // rounded rectangle filled with fill, outlined with stroke
+    FreeCell,     // a cell tile that can still be chosen
+    Cross,        // a bold X on a tile
+    BlockedCell,  // a tile that can no longer be chosen
+    Blink,        // a glowing flash laid over a cell
+    Circle,       // a filled disc
+    SoundOn,      // a speaker with waves
+    SoundOff,     // a speaker struck through
+    Glow          // a soft radial glow
 };
 
 struct PictureStyle {

@@ -7,7 +7,7 @@ class ParticleEffect;
 // What the engine asks of the machine it runs on. Each backend implements it: the headless one records
 // and echoes every request, the SDL one plays, draws, opens and writes for real.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual void Log(const std::string& line) = 0;

@@ -13,8 +13,8 @@ std::uint64_t Random::Next() {
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                std::numeric_limits<std::uint64_t>::max() % span;
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
     std::uint64_t draw = Next();
     while (draw >= limit) draw = Next();
     return static_cast<int>(min + static_cast<std::int64_t>(draw % span));

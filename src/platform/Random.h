@@ -4,13 +4,13 @@
 // The one process-wide generator of uniform integers. Its own arithmetic, so that a seed gives the same
 // draws with every standard library.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
     // Uniform over min..max-1; min itself when the range is empty.
     int Range(int min, int max);
     std::uint64_t Next();
 
-private:
+  private:
     std::uint64_t state_;
 };

@@ -9,7 +9,7 @@ struct RoutineEntry;
 // A timed routine: a member coroutine of a component that waits with `co_await WaitFrame{}` or
 // `co_await WaitSeconds{s}` and is resumed by the engine's scheduler on later frames.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineEntry* entry = nullptr;
 
@@ -29,7 +29,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, nullptr); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

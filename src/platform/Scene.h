@@ -9,7 +9,7 @@ class Engine;
 
 // One loaded scene: its element tree and, in layout order, every component attached in it.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -39,7 +39,7 @@ public:
     void Register(Component& component);
     void Unregister(const Component* component);
 
-private:
+  private:
     Engine& engine_;
     std::string name_;
     std::shared_ptr<Element> root_;

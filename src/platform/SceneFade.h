@@ -9,7 +9,7 @@
 // speed factor per second, loads the named scene when opaque, then falls at the same rate until removed.
 // One runs at a time; a request made while one runs is ignored.
 class SceneFade {
-public:
+  public:
     // Returns false (and changes nothing) when a transition is already running or the speed is not positive.
     bool Request(const std::string& scene, Color color, float speed, Micros now);
     // Step 5 of a frame. Returns the scene to load when the cover has just become opaque.
@@ -23,7 +23,7 @@ public:
     Color color() const { return color_; }
     const std::string& scene() const { return scene_; }
 
-private:
+  private:
     enum class Phase { Idle, Covering, Opaque, Uncovering };
     float Elapsed(Micros now) const;
 

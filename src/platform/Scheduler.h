@@ -26,7 +26,7 @@ struct RoutineEntry {
 
 // Keeps every pending routine of the engine and resumes the due ones, oldest first.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -50,7 +50,7 @@ public:
     // The earliest time a pending routine waits for; a frame wait counts as "now".
     std::optional<Micros> NextWake() const;
 
-private:
+  private:
     static void Run(RoutineEntry& entry);
     void Sweep();
 

@@ -6,7 +6,7 @@
 // A sound source on an element, named after the field that references it. The clip is a name from the
 // sound catalogue; the backend synthesises it.
 class SoundSource : public Component {
-public:
+  public:
     const char* ClassName() const override { return "SoundSource"; }
     void Start() override;
     void Play();

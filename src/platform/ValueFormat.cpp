@@ -7,9 +7,13 @@
 
 namespace ValueFormat {
 
-std::string Bool(bool value) { return value ? "true" : "false"; }
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
 
-std::string Int(long long value) { return std::to_string(value); }
+std::string Int(long long value) {
+    return std::to_string(value);
+}
 
 std::string Number(double value) {
     char buffer[40];
@@ -20,9 +24,13 @@ std::string Number(double value) {
     return buffer;
 }
 
-std::string Text(const std::optional<std::string>& value) { return value ? *value : "none"; }
+std::string Text(const std::optional<std::string>& value) {
+    return value ? *value : "none";
+}
 
-std::string Ref(const Element* element) { return element ? element->name : "none"; }
+std::string Ref(const Element* element) {
+    return element ? element->name : "none";
+}
 
 std::string Refs(const std::vector<Element*>& elements) {
     std::string joined;

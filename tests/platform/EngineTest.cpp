@@ -12,7 +12,7 @@ namespace {
 
 // A component that writes what happens to it, in order, into a shared trace.
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::vector<std::string>& trace) : trace_(trace) {}
     const char* ClassName() const override { return "Probe"; }
     void Update() override {
@@ -38,7 +38,7 @@ public:
 
     bool traceUpdates = false;
 
-private:
+  private:
     std::vector<std::string>& trace_;
 };
 
@@ -99,7 +99,8 @@ TEST_F(EngineFixture, RoutinesStartedInsideARoutineOrAPressWaitForTheNextFrame) 
     FrameClock clock(engine);
     probe->StartRoutine(probe->StartsAnother());
     Element& button = engine.activeScene()->root().AddChild("Button");
-    button.press = PressBinding{"Probe.Press", "", [this] { probe->StartRoutine(probe->FrameThenMark("pressed")); }};
+    button.press =
+        PressBinding{"Probe.Press", "", [this] { probe->StartRoutine(probe->FrameThenMark("pressed")); }};
     engine.QueuePress(button);
     clock.Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"outer@1"}));

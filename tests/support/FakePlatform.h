@@ -2,17 +2,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/Element.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Platform.h"
 #include "platform/SoundSource.h"
-#include "platform/Element.h"
 
 // A platform for unit tests: records every request as an event line, like the headless backend echoes them.
 class FakePlatform : public Platform {
-public:
+  public:
     void Log(const std::string& line) override { events.push_back("log: " + line); }
     void SoundStarted(SoundSource& source) override { events.push_back("sound: " + source.element().name); }
-    void ParticlesStarted(ParticleEffect& effect) override { events.push_back("particles: " + effect.element().name); }
+    void ParticlesStarted(ParticleEffect& effect) override {
+        events.push_back("particles: " + effect.element().name);
+    }
     void OpenLink(const std::string& url) override { events.push_back("link: " + url); }
     void CaptureScreen(const std::string& fileName) override { events.push_back("capture: " + fileName); }
     void SceneLoaded(const std::string& name) override { events.push_back("scene: " + name); }

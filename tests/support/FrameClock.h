@@ -3,7 +3,7 @@
 
 // Advances an engine at a fixed frame rate, keeping frame n at exactly round(n / fps) seconds.
 class FrameClock {
-public:
+  public:
     FrameClock(Engine& engine, int fps = 60) : engine_(engine), fps_(fps) {}
 
     void Step(int frames = 1) {
@@ -18,7 +18,7 @@ public:
         while (engine_.now() < until) Step();
     }
 
-private:
+  private:
     Engine& engine_;
     long long fps_;
     long long count_ = 0;
