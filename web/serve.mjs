@@ -1,0 +1,80 @@
+// Serves the browser build's folder on the loopback address only, for playing and for the browser tests.
+//   node web/serve.mjs FOLDER [PORT]   prints "http://127.0.0.1:PORT/" once it listens
+// PORT 0 (or a port in use) takes any free port. Only files inside FOLDER are served.
+import { createServer } from 'node:http';
+import { createReadStream, statSync } from 'node:fs';
+import { extname, join, resolve, sep } from 'node:path';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
+};
+
+// Starts serving folder; resolves to the server and its address once it listens.
+export function serve(folder, port = 0) {
+  const root = resolve(folder);
+  const server = createServer((request, response) => {
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    if (path.endsWith('/')) path += 'index.html';
+    const file = resolve(join(root, path));
+    let found = null;
+    try {
+      found = file.startsWith(root + sep) ? statSync(file) : null;
+    } catch {
+      found = null;
+    }
+    if (!found?.isFile() || (request.method !== 'GET' && request.method !== 'HEAD')) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[extname(file)] || 'application/octet-stream',
+      'Content-Length': found.size,
+      'Cache-Control': 'no-cache',
+    });
+    if (request.method === 'HEAD') response.end();
+    else createReadStream(file).pipe(response);
+  });
+  return new Promise((done, failed) => {
+    const listen = (wanted) => server.listen(wanted, '127.0.0.1');
+    server.on('error', (error) => {
+      if (error.code === 'EADDRINUSE' && port !== 0) {
+        port = 0;
+        listen(0);
+      } else {
+        failed(error);
+      }
+    });
+    server.on('listening', () =>
+      done({ server, url: `http://127.0.0.1:${server.address().port}/` }));
+    listen(port);
+  });
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  const [folder, port] = process.argv.slice(2);
+  if (!folder || !statSync(folder, { throwIfNoEntry: false })?.isDirectory()) {
+    console.error('serve: usage: node web/serve.mjs FOLDER [PORT]');
+    process.exit(2);
+  }
+  const wanted = port === undefined ? 8080 : Number(port);
+  if (!Number.isInteger(wanted) || wanted < 0 || wanted > 65535) {
+    console.error(`serve: not a port: ${port}`);
+    process.exit(2);
+  }
+  const { url } = await serve(folder, wanted);
+  console.log(url);
+}
