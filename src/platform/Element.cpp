@@ -8,11 +8,13 @@
 Element::Element(std::string elementName) : name(std::move(elementName)) {}
 
 Element::~Element() {
-    // Components go first, while the subtree they may look at still stands.
+    // Components go first, while the subtree they may look at still stands; each one's routines go before
+    // the component itself.
     while (!components_.empty()) {
-        std::unique_ptr<Component> last = std::move(components_.back());
+        std::shared_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
         if (scene_) scene_->Unregister(last.get());
+        last->DestroyRoutines();
         last.reset();
     }
     children_.clear();
@@ -75,7 +77,7 @@ Element* Element::Find(const std::string& wanted) {
     return nullptr;
 }
 
-Component& Element::Attach(std::unique_ptr<Component> component) {
+Component& Element::Attach(std::shared_ptr<Component> component) {
     Component& attached = *component;
     attached.element_ = this;
     attached.engine_ = scene_ ? &scene_->engine() : nullptr;

@@ -16,7 +16,8 @@ class Scene;
 enum class TextAlign { Left, Center, Right };
 
 // One node of a scene's element tree. Elements are owned by their parent (the scene owns the root);
-// outside holders keep a weak handle, which reads as absent once the element is destroyed.
+// outside holders keep a weak handle, which reads as absent once the element is destroyed. An element is
+// destroyed only through the engine (Engine::Destroy), at a fixed point of the frame.
 class Element : public std::enable_shared_from_this<Element> {
   public:
     explicit Element(std::string name);
@@ -47,9 +48,6 @@ class Element : public std::enable_shared_from_this<Element> {
     std::size_t childCount() const { return children_.size(); }
 
     Element& AddChild(std::string childName);
-    Element& AdoptChild(std::shared_ptr<Element> child);
-    // Detaches this element from its parent; its components and subtree are destroyed.
-    void DestroyNow();
 
     bool ActiveInHierarchy() const;
     // The rectangle in screen reference pixels.
@@ -61,26 +59,31 @@ class Element : public std::enable_shared_from_this<Element> {
     T& AddComponent(Args&&... args);
     template <class T>
     T* GetComponent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     std::weak_ptr<Element> handle() { return weak_from_this(); }
 
-    void BindScene(Scene* scene);
-
   private:
-    Component& Attach(std::unique_ptr<Component> component);
+    friend class Engine;
+    friend class Scene;
+
+    Element& AdoptChild(std::shared_ptr<Element> child);
+    // Detaches this element from its parent; its components and subtree are destroyed.
+    void DestroyNow();
+    void BindScene(Scene* scene);
+    Component& Attach(std::shared_ptr<Component> component);
 
     Element* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Element>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::shared_ptr<Component>> components_;
 };
 
 #include "platform/Component.h"
 
 template <class T, class... Args>
 T& Element::AddComponent(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(Attach(std::make_shared<T>(std::forward<Args>(args)...)));
 }
 
 template <class T>

@@ -40,6 +40,10 @@ class Scene {
     void Unregister(const Component* component);
 
   private:
+    // The components as they stand, by weak handle: a walk skips any that is destroyed during it, and one
+    // attached during it waits for the next walk.
+    std::vector<std::weak_ptr<Component>> Snapshot() const;
+
     Engine& engine_;
     std::string name_;
     std::shared_ptr<Element> root_;
