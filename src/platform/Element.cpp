@@ -5,7 +5,9 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
-Element::Element(std::string elementName) : name(std::move(elementName)) {}
+Element::Element(std::string elementName) {
+    name = std::move(elementName);
+}
 
 Element::~Element() {
     // Components go first, while the subtree they may look at still stands; each one's routines go before
@@ -33,6 +35,13 @@ Element& Element::AdoptChild(std::shared_ptr<Element> childElement) {
     childElement->BindScene(scene_);
     children_.push_back(std::move(childElement));
     return *children_.back();
+}
+
+std::shared_ptr<Element> Element::Copy() const {
+    auto copy = std::make_shared<Element>(name);
+    static_cast<ElementProperties&>(*copy) = *this;
+    for (const auto& childElement : children_) copy->AdoptChild(childElement->Copy());
+    return copy;
 }
 
 void Element::BindScene(Scene* scene) {

@@ -1,44 +1,24 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/PressBinding.h"
-#include "platform/Rect.h"
+#include "platform/ElementProperties.h"
 #include "platform/Time.h"
 
 class Component;
 class Scene;
 
-// How a label's text sits in its rectangle.
-enum class TextAlign { Left, Center, Right };
-
 // One node of a scene's element tree. Elements are owned by their parent (the scene owns the root);
 // outside holders keep a weak handle, which reads as absent once the element is destroyed. An element is
 // destroyed only through the engine (Engine::Destroy), at a fixed point of the frame.
-class Element : public std::enable_shared_from_this<Element> {
+class Element : public ElementProperties, public std::enable_shared_from_this<Element> {
   public:
     explicit Element(std::string name);
     ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
-    std::string name;
-    bool active = true;
-    Rect rect;
-    std::string picture;  // a picture name from the catalogue; empty: none
-    Color color;          // the picture's tint
-    std::optional<std::string> text;
-    float textSize = 32;
-    Color textColor = Color::White();
-    bool textBold = false;
-    TextAlign textAlign = TextAlign::Center;
-    std::string tag = "Untagged";
-    int gridColumns = 0;  // non-zero on a board panel: its children are cells in rows of this many
-    std::optional<PressBinding> press;
-    bool interactable = true;
     Micros createdAt = 0;  // engine time when the element was built or copied
 
     Element* parent() const { return parent_; }
@@ -68,6 +48,8 @@ class Element : public std::enable_shared_from_this<Element> {
     friend class Scene;
 
     Element& AdoptChild(std::shared_ptr<Element> child);
+    // A new element with this one's properties and a copy of its subtree, without components.
+    std::shared_ptr<Element> Copy() const;
     // Detaches this element from its parent; its components and subtree are destroyed.
     void DestroyNow();
     void BindScene(Scene* scene);

@@ -120,25 +120,7 @@ bool Engine::BuildScene(const std::string& name) {
 }
 
 Element& Engine::Instantiate(const Element& templ, Element& parent) {
-    std::function<std::shared_ptr<Element>(const Element&)> copy = [&copy](const Element& from) {
-        auto to = std::make_shared<Element>(from.name);
-        to->active = from.active;
-        to->rect = from.rect;
-        to->picture = from.picture;
-        to->color = from.color;
-        to->text = from.text;
-        to->textSize = from.textSize;
-        to->textColor = from.textColor;
-        to->textBold = from.textBold;
-        to->textAlign = from.textAlign;
-        to->tag = from.tag;
-        to->gridColumns = from.gridColumns;
-        to->press = from.press;
-        to->interactable = from.interactable;
-        for (const auto& child : from.children()) to->AdoptChild(copy(*child));
-        return to;
-    };
-    return parent.AdoptChild(copy(templ));
+    return parent.AdoptChild(templ.Copy());
 }
 
 void Engine::Destroy(Element& element, double delaySeconds) {
