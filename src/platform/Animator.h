@@ -29,7 +29,6 @@ class Animator : public Component {
     bool GetBool(const std::string& parameter) const;
     void AddTrack(Track track);
     bool Animating() const;
-    const std::vector<Track>& tracks() const { return tracks_; }
 
     float speed = 1;
 

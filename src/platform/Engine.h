@@ -56,7 +56,6 @@ class Engine {
     Micros deltaTime() const { return dt_; }
 
     Scheduler& scheduler() { return scheduler_; }
-    Random& random() { return random_; }
     int RandomRange(int min, int max) { return random_.Range(min, max); }
     Platform& platform() const { return platform_; }
     void Log(const std::string& line) { platform_.Log(line); }

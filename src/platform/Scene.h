@@ -21,7 +21,6 @@ class Scene {
 
     // Enables every component in layout order, then starts every one in layout order.
     void EnableAndStart();
-    bool started() const { return started_; }
     // Step 3: the per-frame check of every component whose element is active.
     void UpdateAll();
 
