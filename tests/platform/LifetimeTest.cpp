@@ -66,6 +66,12 @@ struct LifetimeFixture : ::testing::Test {
         ASSERT_TRUE(engine.OpenFirstScene("A"));
     }
     Element& root() { return engine.activeScene()->root(); }
+    // A fresh scene "A" and an empty trace, for the next case of a table.
+    void Reload() {
+        engine.LoadScene("A");
+        clock.Step();
+        trace.clear();
+    }
     Keeper& AddKeeper(const std::string& name) { return root().AddChild(name).AddComponent<Keeper>(trace); }
 };
 
@@ -87,9 +93,7 @@ TEST_F(LifetimeFixture, AnUpdateThatDestroysALaterComponentLeavesTheWalkSound) {
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
-        engine.LoadScene("A");
-        clock.Step();
-        trace.clear();
+        Reload();
         Keeper& first = AddKeeper("First");
         Keeper& later = AddKeeper("Later");
         std::weak_ptr<Element> laterHandle = later.element().handle();
@@ -133,9 +137,7 @@ TEST_F(LifetimeFixture, RoutinesUnwindBeforeTheirComponentsMembersGo) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
-        engine.LoadScene("A");
-        clock.Step();
-        trace.clear();
+        Reload();
         Keeper& keeper = AddKeeper("Keeper");
         keeper.StartRoutine(keeper.HoldsAGuard());
         clock.Step();
