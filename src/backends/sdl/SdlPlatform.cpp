@@ -8,6 +8,9 @@
 #include <iostream>
 
 #include "backends/sdl/Mixer.h"
+#ifdef __EMSCRIPTEN__
+#include "backends/web/BrowserPage.h"
+#endif
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 
@@ -31,10 +34,14 @@ void SdlPlatform::SoundStarted(SoundSource& source) {
 
 void SdlPlatform::OpenLink(const std::string& url) {
     if (url.empty()) return;
+#ifdef __EMSCRIPTEN__
+    BrowserPage::OpenLink(url);
+#else
     std::string program = "xdg-open", argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0) openers_.push_back(pid);
+#endif
 }
 
 void SdlPlatform::AfterFrame() {

@@ -1,0 +1,28 @@
+# The emscripten builds, made by scripts/web: the page (index.html with its .js, .wasm and .data) and the
+# headless script driver for node (notakto.js). Both link the same game and backend libraries as the
+# desktop app; the page adds the browser-only glue of src/backends/web.
+
+# The browser's side of the SDL backend.
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backends/web/*.cpp)
+target_sources(notakto_sdl PRIVATE ${web_sources})
+
+set(web_dir ${CMAKE_SOURCE_DIR}/web)
+set(font_dir /usr/share/fonts/truetype/dejavu)
+# SDL's emscripten audio calls the helpers of emscripten's library listed in the file, which only its port
+# adds by itself (the file keeps their "$" names away from the shell).
+set(web_common_links -sALLOW_MEMORY_GROWTH=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
+
+add_executable(notakto_page src/app/main.cpp)
+target_link_libraries(notakto_page PRIVATE notakto_app)
+set_target_properties(notakto_page PROPERTIES OUTPUT_NAME index SUFFIX .html
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
+target_link_options(notakto_page PRIVATE ${web_common_links} -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
+    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_notakto_back\"]"
+    --shell-file ${web_dir}/shell.html --pre-js ${web_dir}/pre.js
+    --preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf
+    --preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf)
+set_property(TARGET notakto_page APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js)
+
+# The app itself becomes notakto.js for node, with the real file system, standard streams and exit status
+# of the node process, as the desktop binary has them: the headless driver runs the same scripts there.
+target_link_options(notakto PRIVATE ${web_common_links} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
