@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/SceneQuery.h"
 #include "backends/headless/VirtualClock.h"
+#include "platform/SceneQuery.h"
 
 class Element;
 class Engine;

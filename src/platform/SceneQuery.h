@@ -5,9 +5,10 @@
 class Element;
 class Engine;
 
-// Finds what a script names in the engine's active scene. Every search walks the element tree depth
-// first, parents before children, and prefers an element that is active in the hierarchy over a hidden
-// one of the same name or binding, so that a name shared by the board panels finds the visible one.
+// Finds what a script (or the page's test interface) names in the engine's active scene. Every search
+// walks the element tree depth first, parents before children, and prefers an element that is active in
+// the hierarchy over a hidden one of the same name or binding, so that a name shared by the board panels
+// finds the visible one.
 class SceneQuery {
   public:
     explicit SceneQuery(Engine& engine) : engine_(engine) {}

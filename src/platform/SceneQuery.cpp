@@ -1,4 +1,4 @@
-#include "backends/headless/SceneQuery.h"
+#include "platform/SceneQuery.h"
 
 #include "platform/Engine.h"
 
