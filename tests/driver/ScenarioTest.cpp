@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +9,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -56,10 +58,8 @@ class Scenarios : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(Scenarios, PrintTheExpectedOutput) {
     const Scenario& scenario = GetParam();
-    const std::filesystem::path work = std::filesystem::temp_directory_path() /
-                                       ("notakto-scenario-" + std::to_string(getpid()) + "-" + scenario.name);
-    std::filesystem::remove_all(work);
-    std::filesystem::create_directories(work);
+    const TempFolder temp;
+    const std::filesystem::path& work = temp.path();
     // Run inside a fresh folder with a relative data folder, so that capture paths read the same anywhere.
     const std::string command = "cd '" + work.string() + "' && '" + NOTAKTO_BINARY +
                                 "' --headless --seed 7 --data-dir data " + scenario.flags + " --script '" +
@@ -73,10 +73,15 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
 
     EXPECT_EQ(out, ReadFile(kFolder / (scenario.name + ".expected")));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == scenario.status) << status;
-    if (out.find("capture: data/captured.png\n") != std::string::npos) {
-        EXPECT_EQ(ReadFile(work / "data" / "captured.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // Every screenshot the run announced is a whole picture of the screen.
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("capture: ", 0) != 0) continue;
+        PngImage image;
+        EXPECT_TRUE(PngImage::Load((work / line.substr(9)).string(), image)) << line;
+        EXPECT_EQ(image.width, 540) << line;
+        EXPECT_EQ(image.height, 960) << line;
     }
-    std::filesystem::remove_all(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, Scenarios, ::testing::ValuesIn(AllScenarios()),

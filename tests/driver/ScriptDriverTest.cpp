@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
              "2\n1\n3 0.05\n"},
         Case{"press Flow.Share",
              "log: sharing\nlink: https://example.org/share?text=Hi%20there\n"
-             "capture: /tmp/notakto-driver-test/captured.png\nsound: ClickAud\n"},
+             "capture: DATA/captured.png\nsound: ClickAud\n"},
         // Nothing runs once the app has asked to end.
         Case{"press Flow.Quit\ntime\nframe", "quit\n"}));
 
