@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,14 +74,22 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
 
     EXPECT_EQ(out, ReadFile(kFolder / (scenario.name + ".expected")));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == scenario.status) << status;
-    // Every screenshot the run announced is a whole picture of the screen.
+    // The run leaves in its data folder exactly the screenshots it announced, each a picture of the screen.
+    std::set<std::string> announced, written;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("capture: ", 0) != 0) continue;
+        if (line.rfind("capture: ", 0) == 0) announced.insert(line.substr(9));
+    }
+    if (std::filesystem::exists(work / "data")) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(work / "data"))
+            written.insert(std::filesystem::relative(entry.path(), work).string());
+    }
+    EXPECT_EQ(written, announced);
+    for (const std::string& path : announced) {
         PngImage image;
-        EXPECT_TRUE(PngImage::Load((work / line.substr(9)).string(), image)) << line;
-        EXPECT_EQ(image.width, 540) << line;
-        EXPECT_EQ(image.height, 960) << line;
+        EXPECT_TRUE(PngImage::Load((work / path).string(), image)) << path;
+        EXPECT_EQ(image.width, 540) << path;
+        EXPECT_EQ(image.height, 960) << path;
     }
 }
 
