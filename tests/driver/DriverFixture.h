@@ -49,9 +49,12 @@ class DriverFixture {
     // Runs the script; returns everything printed since the first scene was opened, with the data
     // folder's path written as DATA.
     std::string Run(const std::string& script) {
-        out_.str("");
         std::istringstream in(script);
-        status_ = driver_.Run(in);
+        return Run(in);
+    }
+    std::string Run(std::istream& script) {
+        out_.str("");
+        status_ = driver_.Run(script);
         std::string out = out_.str();
         const std::string folder = data_.path().string();
         for (std::size_t at = out.find(folder); at != std::string::npos; at = out.find(folder, at))
