@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/SceneSetUp.h"
 #include "app/ScriptInput.h"
 #include "backends/headless/HeadlessApp.h"
 #include "backends/headless/ScriptDriver.h"
@@ -25,14 +26,6 @@ int OutputFailed(const std::string& what) {
 std::uint64_t EntropySeed() {
     std::random_device entropy;
     return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
-}
-
-// Registers the scenes and opens the first one: the game screen for a quick start, else the splash.
-bool SetUp(Engine& engine, const AppOptions& options) {
-    RegisterScenes(engine);
-    if (!options.quickStart) return engine.OpenFirstScene("Splash");
-    ApplyQuickStart(*options.quickStart);
-    return engine.OpenFirstScene("GamePlay");
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ int main(int argc, char** argv) {
     }
     const std::uint64_t seed = options.seed ? *options.seed : EntropySeed();
     const std::string dataDir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir;
-    auto setUp = [&options](Engine& engine) { return SetUp(engine, options); };
+    auto setUp = [&options](Engine& engine) { return SetUpScenes(engine, options); };
     const LaunchOptions launch{seed, dataDir, ResetProcessValues, setUp};
     if (!input) return RunWindowed(launch);
 
