@@ -54,13 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--script", "play.txt"}, "--script needs --headless"}));
 
 TEST(CommandLine, ReadsEveryFlagAndStartsQuicklyWithDefaultsForTheRest) {
-    const CommandLine line = CommandLine::Parse({"--headless", "--seed", "42", "--data-dir=/tmp/d", "--size",
-                                                 "10", "--script", "s.txt", "--first=Second"});
+    const CommandLine line =
+        CommandLine::Parse({"--headless", "--seed", "42", "--data-dir=" NOTAKTO_TEST_DATA "/golden", "--size",
+                            "10", "--script", "s.txt", "--first=Second"});
     ASSERT_TRUE(line.ok()) << line.error();
     const AppOptions& options = line.options();
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seed, 42u);
-    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.dataDir, NOTAKTO_TEST_DATA "/golden");
     EXPECT_EQ(options.scriptFile, "s.txt");
     ASSERT_TRUE(options.quickStart);
     EXPECT_EQ(options.quickStart->game, "NoTak");
