@@ -1,0 +1,111 @@
+#include "backends/web/PageProbe.h"
+
+#include <emscripten.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/SceneQuery.h"
+#include "render/Letterbox.h"
+
+namespace {
+
+struct Game {
+    Engine* engine = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+Game game;
+std::string answer;
+float box[4];
+
+// An answer handed to the page; it stays valid until the next question.
+const char* Answer(std::string text) {
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+// The element's rectangle on the canvas in CSS pixels, or null when it is not shown.
+const float* BoxOf(const Element* element) {
+    if (!game.engine || !element || !element->ActiveInHierarchy()) return nullptr;
+    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(game.renderer, &outputW, &outputH);
+    SDL_GetWindowSize(game.window, &windowW, &windowH);
+    if (outputW <= 0 || outputH <= 0) return nullptr;
+    const Letterbox letterbox(outputW, outputH);
+    const Rect world = element->WorldRect();
+    const float toCss = static_cast<float>(windowW) / static_cast<float>(outputW);
+    box[0] = letterbox.ToOutputX(world.x) * toCss;
+    box[1] = letterbox.ToOutputY(world.y) * toCss;
+    box[2] = world.w * letterbox.scale() * toCss;
+    box[3] = world.h * letterbox.scale() * toCss;
+    return box;
+}
+
+std::optional<SceneQuery> Query() {
+    if (!game.engine) return std::nullopt;
+    return SceneQuery(*game.engine);
+}
+
+}  // namespace
+
+void PageProbe::Attach(Engine* engine, SDL_Window* window, SDL_Renderer* renderer) {
+    game = Game{engine, window, renderer};
+}
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* notakto_scene() {
+    const Scene* scene = game.engine ? game.engine->activeScene() : nullptr;
+    return Answer(scene ? scene->name() : "");
+}
+
+EMSCRIPTEN_KEEPALIVE const float* notakto_find(const char* name) {
+    auto query = Query();
+    return query ? BoxOf(query->FindElement(name)) : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const float* notakto_find_control(const char* operation, const char* argument) {
+    auto query = Query();
+    if (!query) return nullptr;
+    const std::optional<std::string> wanted = *argument ? std::optional<std::string>(argument) : std::nullopt;
+    const Element* control = query->FindControl(operation, wanted);
+    return control && control->interactable ? BoxOf(control) : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const float* notakto_find_cell(int row, int column) {
+    auto query = Query();
+    const Element* board = query ? query->VisibleBoard() : nullptr;
+    return board ? BoxOf(SceneQuery::Cell(*board, row, column)) : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* notakto_text(const char* name) {
+    auto query = Query();
+    const Element* element = query ? query->FindElement(name) : nullptr;
+    return element && element->text ? Answer(*element->text) : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* notakto_field(const char* className, const char* field) {
+    auto query = Query();
+    std::optional<std::string> value = query ? query->ReadField(className, field) : std::nullopt;
+    return value ? Answer(*value) : nullptr;
+}
+
+// The visible board, one line per row: X selected, # blocked, . free.
+EMSCRIPTEN_KEEPALIVE const char* notakto_board() {
+    auto query = Query();
+    const Element* board = query ? query->VisibleBoard() : nullptr;
+    if (!board) return Answer("");
+    std::string lines;
+    for (long long row = 0;; ++row) {
+        const Element* first = SceneQuery::Cell(*board, row, 0);
+        if (!first) break;
+        for (long long column = 0; const Element* cell = SceneQuery::Cell(*board, row, column); ++column) {
+            lines += cell->tag == "Selected" ? 'X' : cell->tag == "Blocked" ? '#' : '.';
+        }
+        lines += '\n';
+    }
+    return Answer(lines);
+}
+}

@@ -1,0 +1,122 @@
+// Debian's chromium, headless, driven through puppeteer-core; and the page of the game in it, in a phone's
+// viewport with touch, with the questions the page's test interface answers (src/backends/web/PageProbe).
+import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { decodePng, pixel } from './png.mjs';
+
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// The chromium to drive: NOTAKTO_CHROMIUM, else chromium (or chromium-browser) on the PATH.
+export function findChromium() {
+  if (process.env.NOTAKTO_CHROMIUM) return process.env.NOTAKTO_CHROMIUM;
+  for (const folder of (process.env.PATH || '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not in this folder
+      }
+    }
+  }
+  throw new Error('chromium not found: install it (scripts/setup web) or set NOTAKTO_CHROMIUM');
+}
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'notakto-chromium-'));
+  const args = [
+    // This machine's network is closed: no background connections that would only be refused.
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-default-apps', '--no-first-run', '--disable-quic',
+    // WebGL through SwiftShader, as a phone's GPU would draw it.
+    '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+    // A phone's rule: no sound before the first touch.
+    '--autoplay-policy=user-gesture-required',
+  ];
+  // Chromium refuses to start as root with its sandbox; only then is it turned off.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: findChromium(), headless: true, userDataDir: profile, args,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A page of the game at url in the phone viewport, once its first frame is drawn. Its console lines are
+// kept in page.lines.
+export async function openGame(browser, url) {
+  const page = await browser.newPage();
+  await page.emulate({
+    viewport: phone,
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+      'Chrome/124.0 Mobile Safari/537.36',
+  });
+  page.lines = [];
+  page.on('console', (message) => page.lines.push(message.text()));
+  page.on('pageerror', (error) => page.lines.push(`page error: ${error.message}`));
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  return page;
+}
+
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
+}
+
+// The page's test interface.
+export const probe = {
+  scene: (page) => page.evaluate(() => Module.ccall('notakto_scene', 'string', [], [])),
+  find: (page, name) => page.evaluate((wanted) =>
+    box(Module.ccall('notakto_find', 'number', ['string'], [wanted])), name),
+  control: (page, operation, argument = '') => page.evaluate((wanted, arg) =>
+    box(Module.ccall('notakto_find_control', 'number', ['string', 'string'], [wanted, arg])),
+  operation, argument),
+  cell: (page, row, column) => page.evaluate((r, c) =>
+    box(Module.ccall('notakto_find_cell', 'number', ['number', 'number'], [r, c])), row, column),
+  text: (page, name) => page.evaluate((wanted) => {
+    const at = Module.ccall('notakto_text', 'number', ['string'], [wanted]);
+    return at ? UTF8ToString(at) : null;
+  }, name),
+  field: (page, className, field) => page.evaluate((c, f) => {
+    const at = Module.ccall('notakto_field', 'number', ['string', 'string'], [c, f]);
+    return at ? UTF8ToString(at) : null;
+  }, className, field),
+  board: (page) => page.evaluate(() => Module.ccall('notakto_board', 'string', [], [])),
+};
+
+// The box helper the probe's evaluations use, installed in every page before its scripts run.
+export async function installProbeHelpers(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.box = (at) => (at ? { x: HEAPF32[at >> 2], y: HEAPF32[(at >> 2) + 1],
+      w: HEAPF32[(at >> 2) + 2], h: HEAPF32[(at >> 2) + 3] } : null);
+  });
+}
+
+// Waits until check(page) gives a truthy value, polling; returns it.
+export async function until(page, check, what, timeout = 15_000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check(page);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
+export async function tapBox(page, box) {
+  await page.touchscreen.tap(box.x + box.w / 2, box.y + box.h / 2);
+}
+
+// The page as the phone shows it, decoded; saved to file when one is named.
+export async function screenshot(page, file) {
+  const bytes = await page.screenshot({ type: 'png', ...(file ? { path: file } : {}) });
+  return decodePng(bytes);
+}
+
+export { pixel };
