@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "QuietPlatform.h"
-#include "backends/sdl/OffscreenRenderer.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
+#include "render/OffscreenRenderer.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <limits>
 
-#include "backends/sdl/OffscreenRenderer.h"
-#include "backends/sdl/Renderer.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
+#include "render/OffscreenRenderer.h"
 #include "render/PngReader.h"
+#include "render/Renderer.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "backends/sdl/PngWriter.h"
 #include "render/PngReader.h"
+#include "render/PngWriter.h"
 
 namespace {
 

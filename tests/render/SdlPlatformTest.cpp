@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlApp.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 #include "render/PngReader.h"
+#include "render/Renderer.h"
 
 TEST(SdlPlatform, CapturesTheDrawnFrameIntoTheDataFolder) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "notakto-capture-test";

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "backends/sdl/OffscreenRenderer.h"
 #include "platform/Element.h"
 #include "platform/SoundSource.h"
+#include "render/OffscreenRenderer.h"
 
 HeadlessPlatform::HeadlessPlatform(std::ostream& out, std::string dataDir, int width, int height)
     : out_(out), dataDir_(std::move(dataDir)), width_(width), height_(height) {}

@@ -1,6 +1,6 @@
 #include "backends/sdl/CaptureWriter.h"
 
-#include "backends/sdl/PngWriter.h"
+#include "render/PngWriter.h"
 
 CaptureWriter::CaptureWriter() : worker_(&CaptureWriter::Work, this) {}
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "backends/sdl/FrameGrab.h"
+#include "render/FrameGrab.h"
 
 // Encodes and writes captured frames as PNG files on a worker thread, so that a capture never stalls a
 // frame. Files are replaced atomically; everything queued is written before the writer is destroyed.

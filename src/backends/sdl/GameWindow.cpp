@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "backends/sdl/HitTest.h"
-#include "backends/sdl/LiveEffects.h"
-#include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlPlatform.h"
-#include "backends/sdl/ShapeRaster.h"
 #include "platform/Engine.h"
+#include "render/LiveEffects.h"
+#include "render/Renderer.h"
+#include "render/ShapeRaster.h"
 
 namespace {
 

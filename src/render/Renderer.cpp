@@ -1,12 +1,12 @@
-#include "backends/sdl/Renderer.h"
+#include "render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "backends/sdl/LiveEffects.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
+#include "render/LiveEffects.h"
 
 namespace {
 

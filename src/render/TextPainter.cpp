@@ -1,4 +1,4 @@
-#include "backends/sdl/TextPainter.h"
+#include "render/TextPainter.h"
 
 #include <algorithm>
 #include <cmath>

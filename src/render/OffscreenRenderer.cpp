@@ -1,12 +1,12 @@
-#include "backends/sdl/OffscreenRenderer.h"
+#include "render/OffscreenRenderer.h"
 
 #include <SDL.h>
 
 #include <memory>
 
-#include "backends/sdl/FrameGrab.h"
-#include "backends/sdl/PngWriter.h"
-#include "backends/sdl/Renderer.h"
+#include "render/FrameGrab.h"
+#include "render/PngWriter.h"
+#include "render/Renderer.h"
 
 struct OffscreenRenderer::State {
     SDL_Surface* surface = nullptr;

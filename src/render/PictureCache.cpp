@@ -1,8 +1,8 @@
-#include "backends/sdl/PictureCache.h"
+#include "render/PictureCache.h"
 
 #include <algorithm>
 
-#include "backends/sdl/ShapeRaster.h"
+#include "render/ShapeRaster.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/PngWriter.h"
+#include "render/PngWriter.h"
 
 #include <unistd.h>
 #include <zlib.h>
