@@ -20,19 +20,8 @@ struct OffscreenRenderer::State {
     }
 };
 
-namespace {
-
-// The software renderer needs no display; the dummy video driver keeps SDL from looking for one.
-bool VideoReady() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-}  // namespace
-
 OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
-    if (width <= 0 || height <= 0 || !VideoReady()) return;
+    if (width <= 0 || height <= 0) return;
     auto state = std::make_unique<State>();
     // The same pixel layout as a window's framebuffer, so that blending gives the same bytes.
     state->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
