@@ -56,9 +56,13 @@ std::uint32_t OffscreenRenderer::Pixel(int x, int y) const {
     return (xrgb & 0xffffff) << 8 | 0xff;
 }
 
-bool OffscreenRenderer::WritePng(const std::string& path) const {
-    if (!state_) return false;
+bool OffscreenRenderer::WritePng(const std::string& path, std::string* error) const {
+    auto fail = [&](const char* reason) {
+        if (error) *error = PngWriter::FailureLine(path, reason);
+        return false;
+    };
+    if (!state_) return fail("no software renderer");
     FrameGrab grab;
-    return FrameGrab::Read(state_->renderer, grab) &&
-           PngWriter::Write(path, grab.width, grab.height, grab.rgb);
+    if (!FrameGrab::Read(state_->renderer, grab)) return fail("the frame could not be read");
+    return PngWriter::Write(path, grab.width, grab.height, grab.rgb, error);
 }

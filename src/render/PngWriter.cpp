@@ -1,14 +1,22 @@
 #include "render/PngWriter.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <regex>
 
 namespace {
+
+// A temporary is the target's name, then ".tmp-", the writing process's id, "-" and a counter.
+const char kTemporaryMark[] = ".tmp-";
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     out.push_back(static_cast<std::uint8_t>(value >> 24));
@@ -25,6 +33,33 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
     uLong crc = crc32(0L, Z_NULL, 0);
     crc = crc32(crc, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
     PutU32(out, static_cast<std::uint32_t>(crc));
+}
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    const std::uint8_t* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = write(fd, at, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        at += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Makes a rename in folder last through a power loss; where a folder cannot be synced, it stays as it is.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Is the process that wrote a temporary still running (and so perhaps still writing it)?
+bool WriterRuns(unsigned long long pid) {
+    if (pid == 0 || pid > static_cast<unsigned long long>(INT_MAX)) return false;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -64,30 +99,55 @@ std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::ve
     return out;
 }
 
-bool PngWriter::Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+bool PngWriter::Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
+                      std::string* error) {
+    auto fail = [&](const std::string& reason) {
+        if (error) *error = FailureLine(path, reason);
+        return false;
+    };
+    if (path.empty()) return fail("no file name");
     const std::vector<std::uint8_t> bytes = Encode(width, height, rgb);
-    if (bytes.empty() || path.empty()) return false;
+    if (bytes.empty()) return fail("the picture could not be encoded");
 
-    std::error_code error;
     const std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
+    std::error_code ignored;
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
 
     static std::atomic<unsigned> counter{0};
     const std::string temporary =
-        path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return false;
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::remove(temporary.c_str());
-            return false;
-        }
+        path + kTemporaryMark + std::to_string(getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(std::strerror(errno));
+    if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
+        const int cause = errno;
+        close(fd);
+        unlink(temporary.c_str());
+        return fail(std::strerror(cause));
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
+    if (close(fd) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int cause = errno;
+        unlink(temporary.c_str());
+        return fail(std::strerror(cause));
     }
+    SyncFolder(target.parent_path());
     return true;
+}
+
+std::string PngWriter::FailureLine(const std::string& path, const std::string& reason) {
+    return "could not write " + path + ": " + reason;
+}
+
+void PngWriter::RemoveStaleTemporaries(const std::string& folder) {
+    if (folder.empty()) return;
+    static const std::regex temporaryOfAPicture(R"(.+\.png\.tmp-([0-9]{1,19})-[0-9]{1,19})");
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::smatch match;
+        std::error_code ignored;
+        if (!std::regex_match(name, match, temporaryOfAPicture) || !entry->is_regular_file(ignored)) continue;
+        if (WriterRuns(std::stoull(match[1].str()))) continue;
+        std::filesystem::remove(entry->path(), ignored);
+    }
 }
