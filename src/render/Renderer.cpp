@@ -38,6 +38,8 @@ float Unit(std::uint32_t seed) {
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), pictures_(target), texts_(target) {}
 
+Renderer::~Renderer() = default;
+
 SDL_Rect Renderer::ToPixels(float x, float y, float w, float h) const {
     // Rectangles far outside any screen (or not numbers at all) come out empty instead of overflowing.
     auto pixel = [](float value) {

@@ -14,6 +14,7 @@ class Engine;
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
