@@ -5,13 +5,14 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <regex>
+#include <optional>
 
 namespace {
 
@@ -54,6 +55,23 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+// The id of the process that wrote name, when name is one of our temporaries of a picture:
+// "NAME.png.tmp-PID-COUNTER".
+std::optional<unsigned long long> TemporaryWriter(const std::string& name) {
+    const std::string mark = std::string(".png") + kTemporaryMark;
+    const std::size_t at = name.rfind(mark);
+    if (at == std::string::npos || at == 0) return std::nullopt;
+    const std::string rest = name.substr(at + mark.size());
+    const std::size_t dash = rest.find('-');
+    auto number = [](const std::string& text) {
+        return !text.empty() && text.size() <= 19 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string::npos || !number(rest.substr(0, dash)) || !number(rest.substr(dash + 1)))
+        return std::nullopt;
+    return std::stoull(rest.substr(0, dash));
 }
 
 // Is the process that wrote a temporary still running (and so perhaps still writing it)?
@@ -139,15 +157,12 @@ std::string PngWriter::FailureLine(const std::string& path, const std::string& r
 
 void PngWriter::RemoveStaleTemporaries(const std::string& folder) {
     if (folder.empty()) return;
-    static const std::regex temporaryOfAPicture(R"(.+\.png\.tmp-([0-9]{1,19})-[0-9]{1,19})");
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
-        std::smatch match;
+        const std::optional<unsigned long long> writer = TemporaryWriter(entry->path().filename().string());
         std::error_code ignored;
-        if (!std::regex_match(name, match, temporaryOfAPicture) || !entry->is_regular_file(ignored)) continue;
-        if (WriterRuns(std::stoull(match[1].str()))) continue;
+        if (!writer || !entry->is_regular_file(ignored) || WriterRuns(*writer)) continue;
         std::filesystem::remove(entry->path(), ignored);
     }
 }

@@ -90,8 +90,11 @@ TEST(CaptureWriting, StaleTemporariesOfKilledRunsGoAtStartInBothBackends) {
         TempFolder folder;
         const std::vector<std::string> stale = {"captured.png.tmp-2147483646-0",
                                                 "captured.png.tmp-99999999999-3"};
-        const std::vector<std::string> kept = {"captured.png", "captured.png.tmp-" + live + "-7",
-                                               "notes.txt.tmp-2147483646-0", "captured.png.tmp-abc",
+        const std::vector<std::string> kept = {"captured.png",
+                                               "captured.png.tmp-" + live + "-7",
+                                               "notes.txt.tmp-2147483646-0",
+                                               "captured.png.tmp-abc",
+                                               "captured.png.tmp--3",
                                                "captured.png.tmp-2147483646-0.bak"};
         for (const auto& name : stale) Touch(folder / name);
         for (const auto& name : kept) Touch(folder / name);
