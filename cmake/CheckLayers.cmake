@@ -1,18 +1,20 @@
 # Fails when a source includes a header of a layer it may not reach. The arrows point down only:
-# app -> backends -> render -> platform, layout -> game -> platform, and one backend never includes another.
+# app -> backends -> render -> platform, layout -> game -> platform, and one backend never includes another;
+# backends/web is the browser's side of the SDL backend and may build on it.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 set(game "match/|notakto/|solitaire/|sharing/|ads/|deviceinfo/")
 set(allowed_platform "platform/")
 set(allowed_render "platform/|render/")
 set(allowed_backends/headless "platform/|render/|backends/headless/")
 set(allowed_backends/sdl "platform/|render/|backends/sdl/")
+set(allowed_backends/web "platform/|render/|backends/sdl/|backends/web/")
 set(allowed_layout "platform/|layout/|${game}")
 foreach(folder match notakto solitaire sharing ads deviceinfo)
   set(allowed_${folder} "platform/|${game}")
 endforeach()
 
 set(faults)
-foreach(layer platform render backends/headless backends/sdl layout match notakto solitaire sharing ads deviceinfo)
+foreach(layer platform render backends/headless backends/sdl backends/web layout match notakto solitaire sharing ads deviceinfo)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^#include \"")

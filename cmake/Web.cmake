@@ -1,5 +1,5 @@
 # The emscripten builds, made by scripts/web: the page (index.html with its .js, .wasm and .data) and the
-# headless script driver for node (notakto.js). Both link the same game and backend libraries as the
+# headless script driver for node (notakto.js), with the icons and manifest of the page. Both link the same game and backend libraries as the
 # desktop app; the page adds the browser-only glue of src/backends/web.
 
 # The browser's side of the SDL backend.
@@ -17,12 +17,32 @@ target_link_libraries(notakto_page PRIVATE notakto_app)
 set_target_properties(notakto_page PROPERTIES OUTPUT_NAME index SUFFIX .html
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 target_link_options(notakto_page PRIVATE ${web_common_links} -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
-    "-sEXPORTED_FUNCTIONS=[\"_main\",\"_notakto_back\"]"
+    "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\"]"
     --shell-file ${web_dir}/shell.html --pre-js ${web_dir}/pre.js
-    --preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf
-    --preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf)
+    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
 set_property(TARGET notakto_page APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js)
 
 # The app itself becomes notakto.js for node, with the real file system, standard streams and exit status
 # of the node process, as the desktop binary has them: the headless driver runs the same scripts there.
-target_link_options(notakto PRIVATE ${web_common_links} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+target_link_options(notakto PRIVATE ${web_common_links} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    --pre-js ${web_dir}/node-pre.js)
+set_property(TARGET notakto APPEND PROPERTY LINK_DEPENDS ${web_dir}/node-pre.js)
+
+# The page's icons, drawn at build time by the game's own icon painter run under node, and its manifest.
+add_executable(notakto_icons web/tools/MakeIcons.cpp)
+target_link_libraries(notakto_icons PRIVATE notakto_render)
+target_link_options(notakto_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+find_program(NODE_EXECUTABLE node REQUIRED)
+set(page_dir ${CMAKE_BINARY_DIR}/page)
+set(icons ${page_dir}/icon-180.png ${page_dir}/icon-192.png ${page_dir}/icon-512.png
+    ${page_dir}/icon-maskable-512.png)
+add_custom_command(OUTPUT ${icons}
+    COMMAND ${NODE_EXECUTABLE} --no-experimental-fetch $<TARGET_FILE:notakto_icons>
+            180:${page_dir}/icon-180.png 192:${page_dir}/icon-192.png 512:${page_dir}/icon-512.png
+            512:${page_dir}/icon-maskable-512.png:maskable
+    DEPENDS notakto_icons VERBATIM)
+add_custom_command(OUTPUT ${page_dir}/manifest.webmanifest
+    COMMAND ${CMAKE_COMMAND} -E copy ${web_dir}/manifest.webmanifest ${page_dir}/manifest.webmanifest
+    DEPENDS ${web_dir}/manifest.webmanifest VERBATIM)
+add_custom_target(notakto_page_files ALL DEPENDS ${icons} ${page_dir}/manifest.webmanifest)

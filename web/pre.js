@@ -87,6 +87,16 @@
     else history.back();
   };
 
+  // Browsers let sound start only in a touch, click or key press (touchend, not touchstart, on phones):
+  // the page resumes the game's sound in each until it runs.
+  function startSound() {
+    var sound = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (sound && sound.state === 'suspended') sound.resume();
+  }
+  ['touchend', 'click', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, startSound, { capture: true, passive: true });
+  });
+
   Module['notaktoFirstFrame'] = function () {
     started = true;
     Module['firstFrameMs'] = performance.now();

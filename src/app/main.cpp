@@ -14,6 +14,9 @@
 #include "backends/sdl/SdlApp.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
+#ifdef __EMSCRIPTEN__
+#include "backends/web/BrowserApp.h"
+#endif
 
 namespace {
 
@@ -54,7 +57,11 @@ int main(int argc, char** argv) {
     const std::string dataDir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir;
     auto setUp = [&options](Engine& engine) { return SetUpScenes(engine, options); };
     const LaunchOptions launch{seed, dataDir, ResetProcessValues, setUp};
+#ifdef __EMSCRIPTEN__
+    if (!input) return RunInBrowser(launch);
+#else
     if (!input) return RunWindowed(launch);
+#endif
 
     std::istream script(&*input);
     const int status = RunHeadless(launch, script, std::cout);

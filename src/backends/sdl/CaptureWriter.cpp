@@ -2,8 +2,20 @@
 
 #include "render/PngWriter.h"
 
-CaptureWriter::CaptureWriter(std::function<void()> failed)
-    : failed_(std::move(failed)), worker_(&CaptureWriter::Work, this) {}
+namespace {
+
+// The browser build has no threads: there each capture is written at once, within its frame.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+}  // namespace
+
+CaptureWriter::CaptureWriter(std::function<void()> failed) : failed_(std::move(failed)) {
+    if (kThreads) worker_ = std::thread(&CaptureWriter::Work, this);
+}
 
 CaptureWriter::~CaptureWriter() {
     {
@@ -11,14 +23,17 @@ CaptureWriter::~CaptureWriter() {
         stopping_ = true;
     }
     wake_.notify_one();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void CaptureWriter::Enqueue(std::string path, FrameGrab frame) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({std::move(path), std::move(frame)});
+    std::unique_lock<std::mutex> lock(mutex_);
+    jobs_.push_back({std::move(path), std::move(frame)});
+    if (!kThreads) {
+        while (!jobs_.empty()) WriteFirst(lock);
+        return;
     }
+    lock.unlock();
     wake_.notify_one();
 }
 
@@ -39,21 +54,24 @@ void CaptureWriter::Work() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (jobs_.empty()) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        writing_ = true;
+        WriteFirst(lock);
+    }
+}
+
+void CaptureWriter::WriteFirst(std::unique_lock<std::mutex>& lock) {
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    writing_ = true;
+    lock.unlock();
+    std::string error;
+    const bool written = PngWriter::Write(job.path, job.frame.width, job.frame.height, job.frame.rgb, &error);
+    lock.lock();
+    writing_ = false;
+    if (!written) failures_.push_back(std::move(error));
+    if (jobs_.empty()) idle_.notify_all();
+    if (!written && failed_) {
         lock.unlock();
-        std::string error;
-        const bool written =
-            PngWriter::Write(job.path, job.frame.width, job.frame.height, job.frame.rgb, &error);
+        failed_();
         lock.lock();
-        writing_ = false;
-        if (!written) failures_.push_back(std::move(error));
-        if (jobs_.empty()) idle_.notify_all();
-        if (!written && failed_) {
-            lock.unlock();
-            failed_();
-            lock.lock();
-        }
     }
 }

@@ -11,7 +11,8 @@
 
 // Encodes and writes captured frames as PNG files on a worker thread, so that a capture never stalls a
 // frame. Files are replaced atomically; everything queued is written before the writer is destroyed. A
-// file that cannot be written leaves its failure line for the main thread to collect.
+// file that cannot be written leaves its failure line for the main thread to collect. The browser build has
+// no threads and writes each capture at once instead.
 class CaptureWriter {
   public:
     // failed runs on the worker thread after each failure, to wake the main thread; it may be empty.
@@ -32,6 +33,8 @@ class CaptureWriter {
         FrameGrab frame;
     };
     void Work();
+    // Writes the oldest job, with the lock (held on entry and on return) released meanwhile.
+    void WriteFirst(std::unique_lock<std::mutex>& lock);
 
     std::function<void()> failed_;
     std::mutex mutex_;

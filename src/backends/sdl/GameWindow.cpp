@@ -8,9 +8,9 @@
 #include "backends/sdl/HitTest.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
+#include "render/AppIcon.h"
 #include "render/FrameSignature.h"
 #include "render/Renderer.h"
-#include "render/ShapeRaster.h"
 
 namespace {
 
@@ -46,10 +46,7 @@ bool GameWindow::Open() {
 }
 
 void GameWindow::SetIcon() {
-    // The game's X on a tile, drawn like the board's pictures.
-    const PictureStyle cross = {
-        PictureShape::Cross, {0.93f, 0.94f, 0.97f, 1}, {0.89f, 0.27f, 0.33f, 1}, 0.18f, 0.16f};
-    std::vector<std::uint32_t> pixels = ShapeRaster::Draw(cross, kIconSize, kIconSize);
+    std::vector<std::uint32_t> pixels = AppIcon::Draw(kIconSize);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
                                                            kIconSize * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
@@ -138,38 +135,48 @@ void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer
     redraw_ = false;
 }
 
-int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
+void GameWindow::Start(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
     // Pointer and finger movement is not used; queued, it would wake the loop many times a second.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
-    const double ticksPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
-    auto micros = [ticksPerMicro](Uint64 from, Uint64 to) {
-        return static_cast<Micros>(static_cast<double>(to - from) / ticksPerMicro);
-    };
-
     Present(engine, platform, drawer);
-    FramePacer pacer;
-    Uint64 lastFrame = SDL_GetPerformanceCounter();
-    while (!closed_ && !platform.quitRequested()) {
-        const std::vector<SDL_Event> events =
-            WaitForEvents(pacer.WaitMillis(engine, micros(lastFrame, SDL_GetPerformanceCounter())));
-        const Uint64 now = SDL_GetPerformanceCounter();
-        Micros elapsed = micros(lastFrame, now);
-        const bool input = std::any_of(events.begin(), events.end(), IsInput);
-        const bool frameDue = pacer.FrameDue(engine, elapsed, input);
-        // The time slept toward a due routine passes first; the input belongs to the last frame.
-        if (frameDue) elapsed = pacer.CatchUp(engine, elapsed);
-        for (const SDL_Event& event : events) Handle(event, engine);
-        platform.ReportCaptureFailures();
-        if (closed_) break;
-        if (frameDue) {
-            lastFrame = now;
-            pacer.Frame(engine, elapsed, input);
-            platform.AfterFrame();
-        }
-        if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {
-            Present(engine, platform, drawer);
-        }
+    lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+Micros GameWindow::SinceLastFrame(Uint64 now) const {
+    const double ticksPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
+    return static_cast<Micros>(static_cast<double>(now - lastFrame_) / ticksPerMicro);
+}
+
+int GameWindow::WaitMillis(const Engine& engine) const {
+    return pacer_.WaitMillis(engine, SinceLastFrame(SDL_GetPerformanceCounter()));
+}
+
+bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis) {
+    const std::vector<SDL_Event> events = WaitForEvents(waitMillis);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    Micros elapsed = SinceLastFrame(now);
+    const bool input = std::any_of(events.begin(), events.end(), IsInput);
+    const bool frameDue = pacer_.FrameDue(engine, elapsed, input);
+    // The time slept toward a due routine passes first; the input belongs to the last frame.
+    if (frameDue) elapsed = pacer_.CatchUp(engine, elapsed);
+    for (const SDL_Event& event : events) Handle(event, engine);
+    platform.ReportCaptureFailures();
+    if (closed_) return false;
+    if (frameDue) {
+        lastFrame_ = now;
+        pacer_.Frame(engine, elapsed, input);
+        platform.AfterFrame();
+    }
+    if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {
+        Present(engine, platform, drawer);
+    }
+    return !closed_ && !platform.quitRequested();
+}
+
+int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
+    Start(engine, platform, drawer);
+    while (!platform.quitRequested() && Turn(engine, platform, drawer, WaitMillis(engine))) {
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "backends/sdl/FramePacer.h"
 #include "backends/sdl/SdlApp.h"
 
 class Engine;
@@ -22,9 +23,19 @@ class GameWindow {
 
     // Opens the window and its renderer; false when there is no display to open it on.
     bool Open();
+    SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // Runs until the window is closed or the game quits; returns the exit status.
     int Run(Engine& engine, SdlPlatform& platform, Renderer& drawer);
+
+    // The same loop a turn at a time, for a host that calls back once a display frame (the browser).
+    // Start draws the first frame. A turn waits up to waitMillis for events (-1: for the first one, 0: takes
+    // those already queued), runs a frame when one is due and draws it when it looks different; it returns
+    // false once the window is closed or the game quits.
+    void Start(Engine& engine, SdlPlatform& platform, Renderer& drawer);
+    bool Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis);
+    // How long the next turn may wait for events.
+    int WaitMillis(const Engine& engine) const;
 
   private:
     void SetIcon();
@@ -34,6 +45,7 @@ class GameWindow {
     // The events that arrive within millis (-1: however long the first one takes, 0: those already here).
     static std::vector<SDL_Event> WaitForEvents(int millis);
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer);
+    Micros SinceLastFrame(Uint64 now) const;
     // A press at an output pixel goes to what the frame shows there, through the letterbox.
     void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
 
@@ -42,4 +54,6 @@ class GameWindow {
     bool closed_ = false;
     bool redraw_ = false;      // the window lost its picture or changed its size
     std::uint64_t drawn_ = 0;  // the signature of the frame on screen
+    FramePacer pacer_;
+    Uint64 lastFrame_ = 0;
 };

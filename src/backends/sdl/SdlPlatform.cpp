@@ -2,15 +2,15 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 
 #include "backends/sdl/Mixer.h"
-#ifdef __EMSCRIPTEN__
-#include "backends/web/BrowserPage.h"
-#endif
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 #include "render/PngWriter.h"
@@ -52,7 +52,9 @@ void SdlPlatform::SoundStarted(SoundSource& source) {
 void SdlPlatform::OpenLink(const std::string& url) {
     if (url.empty()) return;
 #ifdef __EMSCRIPTEN__
-    BrowserPage::OpenLink(url);
+    // In the browser: a new tab that gets no hold on the game's page; only web links are opened.
+    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
+        EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
 #else
     std::string program = "xdg-open", argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -90,6 +92,12 @@ void SdlPlatform::WriteCaptures() {
         }
     }
     pendingCaptures_.clear();
+#ifdef __EMSCRIPTEN__
+    // The page keeps the data folder in the browser's storage and saves it now.
+    EM_ASM({
+        if (Module['notaktoSave']) Module['notaktoSave']();
+    });
+#endif
 }
 
 void SdlPlatform::ReportCaptureFailures() {

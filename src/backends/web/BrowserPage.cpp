@@ -25,15 +25,6 @@ void BrowserPage::Closed() {
     EM_ASM({ Module['notaktoClosed'](); });
 }
 
-void BrowserPage::SaveData() {
-    EM_ASM({ Module['notaktoSave'](); });
-}
-
-void BrowserPage::OpenLink(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return;
-    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
-}
-
 bool BrowserPage::TakeBackGesture() {
     const bool made = backGesture;
     backGesture = false;

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 // The game's side of the page script (web/pre.js): what the page is told as the game runs, and the
 // browser's back gesture that the page hands in.
 class BrowserPage {
@@ -11,10 +9,6 @@ class BrowserPage {
     static void FirstFrameShown();
     // The game has ended: the page says so and offers a new start.
     static void Closed();
-    // Saves the data folder to the browser's storage; saves asked for while one runs are joined.
-    static void SaveData();
-    // Opens an http or https link in a new tab, without access to this page; other links are ignored.
-    static void OpenLink(const std::string& url);
     // Was the back gesture made since the last call?
     static bool TakeBackGesture();
     // The back key of the last gesture has been played out; changed: did the screen change?

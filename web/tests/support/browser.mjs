@@ -32,13 +32,13 @@ export async function launchBrowser() {
     '--disable-default-apps', '--no-first-run', '--disable-quic',
     // WebGL through SwiftShader, as a phone's GPU would draw it.
     '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-    // A phone's rule: no sound before the first touch.
-    '--autoplay-policy=user-gesture-required',
   ];
   // Chromium refuses to start as root with its sandbox; only then is it turned off.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
     executablePath: findChromium(), headless: true, userDataDir: profile, args,
+    // Pop-ups are blocked as in a user's browser: a link must open from a touch.
+    ignoreDefaultArgs: ['--disable-popup-blocking'],
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -60,6 +60,7 @@ export async function openGame(browser, url) {
   page.lines = [];
   page.on('console', (message) => page.lines.push(message.text()));
   page.on('pageerror', (error) => page.lines.push(`page error: ${error.message}`));
+  await installProbeHelpers(page);
   await page.goto(url);
   await waitForFirstFrame(page);
   return page;
@@ -107,6 +108,18 @@ export async function until(page, check, what, timeout = 15_000) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await new Promise((done) => setTimeout(done, 50));
   }
+}
+
+// Waits until find(page) gives a box that stays where it is (a panel has finished sliding in); returns it.
+export async function settled(page, find, what, timeout = 15_000) {
+  let last = await until(page, find, what, timeout);
+  for (const end = Date.now() + timeout; Date.now() < end;) {
+    await new Promise((done) => setTimeout(done, 250));
+    const now = await find(page);
+    if (now && JSON.stringify(now) === JSON.stringify(last)) return now;
+    last = now || last;
+  }
+  throw new Error(`timed out waiting for ${what} to settle`);
 }
 
 export async function tapBox(page, box) {

@@ -1,0 +1,65 @@
+#include "backends/web/BrowserSession.h"
+
+#include <emscripten.h>
+
+#include "backends/sdl/AudioOutput.h"
+#include "backends/sdl/Mixer.h"
+#include "backends/sdl/SdlPlatform.h"
+#include "backends/web/BrowserPage.h"
+#include "backends/web/PageProbe.h"
+#include "platform/Engine.h"
+#include "render/FrameSignature.h"
+#include "render/Renderer.h"
+
+namespace {
+
+// About a third of a second: long enough for the back key's frame and the first frames of what it starts.
+constexpr int kBackTurns = 20;
+
+}  // namespace
+
+BrowserSession::BrowserSession(const LaunchOptions& options) {
+    if (!window_.Open()) return;
+    mixer_ = std::make_unique<Mixer>(AudioOutput::kSampleRate);
+    // The browser holds the sound back until the first touch; SDL resumes it then.
+    audio_ = std::make_unique<AudioOutput>(*mixer_);
+    platform_ = std::make_unique<SdlPlatform>(options.dataDir, audio_->ok() ? mixer_.get() : nullptr);
+    platform_->SetRenderer(window_.renderer());
+    drawer_ = std::make_unique<Renderer>(window_.renderer());
+    auto engine = std::make_unique<Engine>(*platform_, options.seed, options.resetProcessValues);
+    if (options.setUp && !options.setUp(*engine)) return;
+    engine_ = std::move(engine);
+}
+
+BrowserSession::~BrowserSession() {
+    PageProbe::Attach(nullptr, nullptr, nullptr);
+}
+
+void BrowserSession::Start() {
+    PageProbe::Attach(engine_.get(), window_.window(), window_.renderer());
+    window_.Start(*engine_, *platform_, *drawer_);
+    BrowserPage::FirstFrameShown();
+    emscripten_set_main_loop_arg(&BrowserSession::Tick, this, 0, false);
+}
+
+void BrowserSession::Tick(void* session) {
+    static_cast<BrowserSession*>(session)->Turn();
+}
+
+void BrowserSession::Turn() {
+    if (BrowserPage::TakeBackGesture()) {
+        SDL_Event back{};
+        back.type = SDL_KEYDOWN;
+        back.key.keysym.sym = SDLK_AC_BACK;
+        SDL_PushEvent(&back);
+        beforeBack_ = FrameSignature::Of(*engine_);
+        backTurns_ = kBackTurns;
+    }
+    const bool running = window_.Turn(*engine_, *platform_, *drawer_, 0);
+    if (backTurns_ > 0 && --backTurns_ == 0)
+        BrowserPage::BackGestureDone(FrameSignature::Of(*engine_) != beforeBack_);
+    if (running) return;
+    emscripten_cancel_main_loop();
+    PageProbe::Attach(nullptr, nullptr, nullptr);
+    BrowserPage::Closed();
+}

@@ -1,0 +1,221 @@
+// The browser build played in Debian's chromium, headless, in a phone's viewport (390 x 844 CSS pixels at
+// device pixel ratio 3, touch): the page, a game from the splash to its end with touches, the back
+// gesture, the screenshot kept across a reload, links in a new tab and the quick start from the address.
+// Screenshots of the phone's screen are left in build-web/screenshots/.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { serve } from '../serve.mjs';
+import { launchBrowser, openGame, phone, pixel, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
+import { buildFolder, pageFolder } from './support/paths.mjs';
+
+const bars = [10, 12, 26];  // the letterbox's bars
+const shots = join(buildFolder, 'screenshots');
+let server;
+let base;
+let browser;
+let page;  // the page a test plays on; the screenshot test goes on with the page of the game before it
+
+function near(colour, wanted, tolerance = 6) {
+  return colour.every((value, i) => Math.abs(value - wanted[i]) <= tolerance);
+}
+
+// Pixels of the screenshot inside the CSS box, on a grid.
+function samples(image, box, steps = 8) {
+  const found = [];
+  for (let i = 1; i < steps; ++i) {
+    for (let j = 1; j < steps; ++j) {
+      found.push(pixel(image, (box.x + (box.w * i) / steps) * phone.deviceScaleFactor,
+        (box.y + (box.h * j) / steps) * phone.deviceScaleFactor));
+    }
+  }
+  return found;
+}
+
+function differs(before, afterwards, box) {
+  const a = samples(before, box);
+  const b = samples(afterwards, box);
+  return a.filter((colour, i) => !near(colour, b[i], 12)).length;
+}
+
+const freeCells = (board) => [...board].filter((mark) => mark === '.').length;
+
+before(async () => {
+  mkdirSync(shots, { recursive: true });
+  ({ server, url: base } = await serve(pageFolder, 0));
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+test('the page opens like a phone app: loading cover, a canvas at device pixels, letterbox, manifest', async () => {
+  page = await openGame(browser, base);
+  assert.ok(await page.evaluate(() => performance.now() - Module.firstFrameMs) >= 0);
+  assert.equal(await page.$eval('#loading', (cover) => cover.hidden), true, 'the loading cover is gone');
+  const canvas = await page.$eval('#canvas', (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
+  assert.deepEqual(canvas, [1170, 2532, 390, 844], 'the canvas fills the viewport at 3 device pixels a CSS pixel');
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollHeight <= innerHeight), true);
+
+  const image = await screenshot(page, join(shots, 'splash.png'));
+  // 540 x 960 fitted to 1170 pixels across is 2080 high: bars of 226 pixels above and below.
+  for (const y of [10, 200, 2340, 2520]) assert.ok(near(pixel(image, 585, y), bars), `bar at y ${y}`);
+  assert.ok(!near(pixel(image, 585, 1266), bars), 'the game inside the bars');
+
+  const manifest = await page.evaluate(async () =>
+    (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'portrait');
+  for (const icon of manifest.icons) {
+    const size = await page.evaluate(async (src) => {
+      const picture = new Image();
+      picture.src = src;
+      await picture.decode();
+      return `${picture.naturalWidth}x${picture.naturalHeight}`;
+    }, icon.src);
+    assert.equal(size, icon.sizes, icon.src);
+  }
+  await page.close();
+});
+
+test('from the splash to the menu to a 3 x 3 game against the machine, played to its end by touch', async () => {
+  page = await openGame(browser, base);
+  assert.equal(await probe.scene(page), 'Splash');
+  const size3 = await until(page, (p) => probe.control(p, 'FlowManager.GetBoardDetails', '3/3'), 'the menu');
+  assert.equal(await probe.scene(page), 'StartScene');
+  await new Promise((done) => setTimeout(done, 600));  // the fade uncovers the menu
+  const menu = await screenshot(page, join(shots, 'menu.png'));
+  for (const y of [100, 2430]) assert.ok(near(pixel(menu, 585, y), bars), `menu bar at y ${y}`);
+  const button = samples(menu, size3, 4);
+  const blue = button.filter((colour) => colour[2] > colour[0] + 60).length;
+  assert.ok(blue > button.length / 2, `the 3 x 3 button is blue where its label is not (${button})`);
+
+  // Headless chromium lets sound start at once; a phone holds it back until the first touch, as here.
+  await page.evaluate(() => Module.SDL2.audioContext.suspend());
+  await tapBox(page, size3);
+  await until(page, async (p) => (await probe.scene(p)) === 'GamePlay', 'the game screen');
+  await until(page, async (p) => (await page.evaluate(() => Module.SDL2.audioContext.state)) === 'running',
+    'the sound, after the first touch');
+  await until(page, async (p) => freeCells(await probe.board(p)) === 9, 'the 3 x 3 board');
+  await new Promise((done) => setTimeout(done, 900));  // the fade uncovers the board
+
+  // Touch the cells in reading order: every free one gets the user's X, the machine answers, until no
+  // cell is free. Whoever marked last has won.
+  let lastByUser = false;
+  let playing;
+  for (let row = 0; row < 3; ++row) {
+    for (let column = 0; column < 3; ++column) {
+      const board = await probe.board(page);
+      if (board.split('\n')[row][column] !== '.') continue;
+      const cell = await probe.cell(page, row, column);
+      const shown = await screenshot(page);
+      playing = shown;
+      await tapBox(page, cell);
+      const marked = await until(page, async (p) => {
+        const now = await probe.board(p);
+        return now.split('\n')[row][column] === 'X' && now;
+      }, `the user's mark on cell ${row} ${column}`);
+      lastByUser = freeCells(marked) === 0;
+      if (!lastByUser) {
+        await until(page, async (p) => freeCells(await probe.board(p)) < freeCells(marked), 'the machine');
+      }
+      await new Promise((done) => setTimeout(done, 300));
+      const drawn = await screenshot(page, row + column === 0 ? join(shots, 'game.png') : undefined);
+      assert.ok(differs(shown, drawn, cell) > 10, `the X is drawn on cell ${row} ${column}`);
+    }
+  }
+  assert.equal(freeCells(await probe.board(page)), 0);
+
+  const [banner, other, headline] = lastByUser ? ['NotakToWin', 'NoTakToLose', 'You Win!']
+    : ['NoTakToLose', 'NotakToWin', 'You Lose'];
+  const panel = await settled(page, (p) => probe.find(p, 'GameOverPanel'), 'the game-over panel');
+  await until(page, (p) => probe.find(p, banner), `the ${banner} banner`, 5000);
+  assert.equal(await probe.find(page, other), null);
+  assert.equal(await probe.text(page, `${banner}Headline`), headline);
+  const end = await screenshot(page, join(shots, 'game-over.png'));
+  assert.ok(differs(playing, end, panel) > 10, 'the panel is drawn over the board');
+  assert.ok(page.lines.some((line) => line.endsWith('/captured.png')), 'the capture is logged');
+});
+
+test('the screenshot of the game end is kept in the browser and survives a reload', async () => {
+  const stored = () => page.evaluate(() => new Promise((done, failed) => {
+    const request = indexedDB.open('/notakto');
+    request.onerror = () => failed(request.error);
+    request.onsuccess = () => {
+      const files = request.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+      const read = files.get('/notakto/captured.png');
+      read.onsuccess = () => {
+        const bytes = read.result?.contents;
+        done(bytes ? Array.from(new Uint8Array(bytes.buffer, bytes.byteOffset, 24)) : null);
+      };
+    };
+  }));
+  const header = await until(page, stored, 'captured.png in IndexedDB');
+  assert.deepEqual(header.slice(0, 8), [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  const width = Buffer.from(header.slice(16, 24));
+  assert.deepEqual([width.readUInt32BE(0), width.readUInt32BE(4)], [1170, 2532], 'the whole screen');
+
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
+  assert.deepEqual(await stored(), header);
+  const size = await page.evaluate(() => FS.stat('/notakto/captured.png').size);
+  assert.ok(size > 1000, 'the game reads it back from its data folder');
+});
+
+test('the back gesture is the back key: the game screen goes home, the menu at its root leaves', async () => {
+  page = await openGame(browser, `${base}?game=NoTak&size=4`);
+  assert.equal(await probe.scene(page), 'GamePlay');
+  await tapBox(page, await until(page, (p) => probe.cell(p, 0, 0), 'the board'));
+  await page.goBack();
+  await until(page, async (p) => (await probe.scene(p)) === 'StartScene', 'the menu after the back gesture');
+  await until(page, (p) => probe.control(p, 'FlowManager.GetBoardDetails', '3/3'), 'the menu');
+  await new Promise((done) => setTimeout(done, 1000));
+  await page.goBack();
+  await until(page, (p) => p.url() === 'about:blank', 'the page left at the menu root', 5000);
+});
+
+test('share links open in a new tab that has no hold on the game', async () => {
+  page = await openGame(browser, `${base}?game=NoTak&size=3&mode=users`);
+  await until(page, (p) => probe.cell(p, 0, 0), 'the board');
+  await new Promise((done) => setTimeout(done, 900));  // the board takes presses 0.4 s after the start
+  for (let board = await probe.board(page); board.includes('.'); board = await probe.board(page)) {
+    const at = board.replace(/\n/g, '').indexOf('.');
+    await tapBox(page, await probe.cell(page, Math.floor(at / 3), at % 3));
+    await until(page, async (p) => (await probe.board(p)) !== board, 'a mark');
+  }
+  const share = await settled(page, (p) => probe.control(p, 'SocialRedirects.TwitterShare'), 'the share buttons');
+  const opened = browser.waitForTarget((target) => target.type() === 'page' && target.url().startsWith('https://'),
+    { timeout: 5000 });
+  await tapBox(page, share);
+  const tab = await opened;
+  assert.match(tab.url(), /^https:\/\/twitter\.com\/intent\/tweet\?/);
+  const devtools = await browser.target().createCDPSession();
+  const { targetInfos } = await devtools.send('Target.getTargets');
+  const info = targetInfos.find((target) => target.url === tab.url());
+  assert.equal(info.canAccessOpener, false, 'the new tab has no hold on the game');
+  await devtools.detach();
+  assert.equal(page.url().startsWith(base), true, 'the game stays where it was');
+  await (await tab.page())?.close();
+});
+
+test('the address opens the game screen directly; values of unknown form are ignored', async () => {
+  page = await openGame(browser, `${base}?game=Solitare&size=10`);
+  assert.equal(await probe.scene(page), 'GamePlay');
+  assert.equal((await probe.board(page)).trim().split('\n').length, 10);
+  await page.close();
+
+  page = await openGame(browser, `${base}?size=11&game=%3Cb%3E`);
+  assert.equal(await probe.scene(page), 'Splash');
+  assert.ok(page.lines.some((line) => line.includes('ignoring size=11')));
+
+  // A mouse works like a finger.
+  page = await openGame(browser, `${base}?size=5&mode=users`);
+  const cell = await until(page, (p) => probe.cell(p, 2, 2), 'the board');
+  await new Promise((done) => setTimeout(done, 600));
+  await page.mouse.click(cell.x + cell.w / 2, cell.y + cell.h / 2);
+  await until(page, async (p) => (await probe.board(p)).split('\n')[2][2] === 'X', 'a mark by mouse');
+  await page.close();
+});
