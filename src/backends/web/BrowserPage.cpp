@@ -1,5 +1,6 @@
 #include "backends/web/BrowserPage.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 
 namespace {
@@ -8,9 +9,12 @@ bool backGesture = false;
 
 }  // namespace
 
-// Called by the page script when the browser goes back.
+// Called by the page script when the browser goes back; the event wakes the loop if it sleeps.
 extern "C" EMSCRIPTEN_KEEPALIVE void notakto_back() {
     backGesture = true;
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
 }
 
 bool BrowserPage::Present() {

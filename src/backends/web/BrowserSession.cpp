@@ -1,6 +1,7 @@
 #include "backends/web/BrowserSession.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include "backends/sdl/AudioOutput.h"
 #include "backends/sdl/Mixer.h"
@@ -15,6 +16,8 @@ namespace {
 
 // About a third of a second: long enough for the back key's frame and the first frames of what it starts.
 constexpr int kBackTurns = 20;
+// The loop sleeps only when the next frame is due later than this: in between it keeps the display's pace.
+constexpr int kShortestSleepMillis = 40;
 
 }  // namespace
 
@@ -32,6 +35,8 @@ BrowserSession::BrowserSession(const LaunchOptions& options) {
 }
 
 BrowserSession::~BrowserSession() {
+    SDL_DelEventWatch(&BrowserSession::Watch, this);
+    if (wakeTimer_ != 0) emscripten_clear_timeout(wakeTimer_);
     PageProbe::Attach(nullptr, nullptr, nullptr);
 }
 
@@ -39,11 +44,41 @@ void BrowserSession::Start() {
     PageProbe::Attach(engine_.get(), window_.window(), window_.renderer());
     window_.Start(*engine_, *platform_, *drawer_);
     BrowserPage::FirstFrameShown();
+    // Every event the game takes (touches, clicks, keys, the window's changes) wakes a sleeping loop.
+    SDL_AddEventWatch(&BrowserSession::Watch, this);
     emscripten_set_main_loop_arg(&BrowserSession::Tick, this, 0, false);
 }
 
 void BrowserSession::Tick(void* session) {
     static_cast<BrowserSession*>(session)->Turn();
+}
+
+void BrowserSession::WakeUp(void* session) {
+    auto* self = static_cast<BrowserSession*>(session);
+    self->wakeTimer_ = 0;
+    self->Wake();
+}
+
+int BrowserSession::Watch(void* session, SDL_Event*) {
+    static_cast<BrowserSession*>(session)->Wake();
+    return 1;
+}
+
+void BrowserSession::Wake() {
+    if (!sleeping_) return;
+    sleeping_ = false;
+    if (wakeTimer_ != 0) emscripten_clear_timeout(wakeTimer_);
+    wakeTimer_ = 0;
+    emscripten_resume_main_loop();
+}
+
+void BrowserSession::SleepWhenStill() {
+    if (backTurns_ > 0) return;
+    const int wait = window_.WaitMillis(*engine_);
+    if (wait >= 0 && wait < kShortestSleepMillis) return;
+    emscripten_pause_main_loop();
+    sleeping_ = true;
+    if (wait > 0) wakeTimer_ = emscripten_set_timeout(&BrowserSession::WakeUp, wait, this);
 }
 
 void BrowserSession::Turn() {
@@ -58,7 +93,10 @@ void BrowserSession::Turn() {
     const bool running = window_.Turn(*engine_, *platform_, *drawer_, 0);
     if (backTurns_ > 0 && --backTurns_ == 0)
         BrowserPage::BackGestureDone(FrameSignature::Of(*engine_) != beforeBack_);
-    if (running) return;
+    if (running) {
+        SleepWhenStill();
+        return;
+    }
     emscripten_cancel_main_loop();
     PageProbe::Attach(nullptr, nullptr, nullptr);
     BrowserPage::Closed();

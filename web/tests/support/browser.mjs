@@ -49,8 +49,8 @@ export async function launchBrowser() {
 }
 
 // A page of the game at url in the phone viewport, once its first frame is drawn. Its console lines are
-// kept in page.lines.
-export async function openGame(browser, url) {
+// kept in page.lines. prepare(page), when given, runs before the page loads.
+export async function openGame(browser, url, prepare) {
   const page = await browser.newPage();
   await page.emulate({
     viewport: phone,
@@ -61,6 +61,7 @@ export async function openGame(browser, url) {
   page.on('console', (message) => page.lines.push(message.text()));
   page.on('pageerror', (error) => page.lines.push(`page error: ${error.message}`));
   await installProbeHelpers(page);
+  if (prepare) await prepare(page);
   await page.goto(url);
   await waitForFirstFrame(page);
   return page;
