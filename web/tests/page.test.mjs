@@ -1,7 +1,8 @@
 // The browser build played in Debian's chromium, headless, in a phone's viewport (390 x 844 CSS pixels at
-// device pixel ratio 3, touch): the page, a game from the splash to its end with touches, the back
-// gesture, the screenshot kept across a reload, links in a new tab and the quick start from the address.
-// Screenshots of the phone's screen are left in build-web/screenshots/.
+// device pixel ratio 3, touch): the page and its loading cover, the letterbox upright and sideways, a game
+// from the splash to its end with touches, the back gesture and Escape, the screenshot kept across a
+// reload, links in a new tab, the quick start from the address and the mouse. Screenshots of the phone's
+// screen are left in build-web/screenshots/.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -54,11 +55,12 @@ after(async () => {
 
 test('the page opens like a phone app: loading cover, a canvas at device pixels, letterbox, manifest', async () => {
   page = await openGame(browser, base);
-  assert.ok(await page.evaluate(() => performance.now() - Module.firstFrameMs) >= 0);
   assert.equal(await page.$eval('#loading', (cover) => cover.hidden), true, 'the loading cover is gone');
   const canvas = await page.$eval('#canvas', (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
   assert.deepEqual(canvas, [1170, 2532, 390, 844], 'the canvas fills the viewport at 3 device pixels a CSS pixel');
   assert.equal(await page.evaluate(() => document.scrollingElement.scrollHeight <= innerHeight), true);
+  assert.equal(await page.$eval('#canvas', (c) => getComputedStyle(c).touchAction), 'none', 'no pan or zoom');
+  assert.match(await page.$eval('meta[name=viewport]', (meta) => meta.content), /user-scalable=no/);
 
   const image = await screenshot(page, join(shots, 'splash.png'));
   // 540 x 960 fitted to 1170 pixels across is 2080 high: bars of 226 pixels above and below.
@@ -78,6 +80,36 @@ test('the page opens like a phone app: loading cover, a canvas at device pixels,
     }, icon.src);
     assert.equal(size, icon.sizes, icon.src);
   }
+  await page.close();
+});
+
+test('a loading cover shows while the game downloads; turned sideways, the letterbox moves to the sides', async () => {
+  // The game's WebAssembly held back, as on a slow line, until the cover has been looked at.
+  page = await browser.newPage();
+  await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+  await page.setRequestInterception(true);
+  let release;
+  const held = new Promise((done) => { release = done; });
+  page.on('request', async (request) => {
+    if (request.url().endsWith('.wasm')) await held;
+    request.continue();
+  });
+  await page.goto(base);
+  await page.waitForSelector('#loading:not([hidden])');
+  const cover = await screenshot(page, join(shots, 'loading.png'));
+  assert.ok(!near(pixel(cover, 585, 1266), bars), 'the cover is drawn');
+  assert.equal(await page.$eval('#status', (line) => line.textContent.length > 0), true);
+  release();
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
+  assert.equal(await page.$eval('#loading', (element) => element.hidden), true);
+
+  await page.setViewport({ ...phone, width: 844, height: 390 });
+  await page.waitForFunction(() => document.getElementById('canvas').width === 2532, { timeout: 5000 });
+  await new Promise((done) => setTimeout(done, 300));
+  const sideways = await screenshot(page, join(shots, 'landscape.png'));
+  // 540 x 960 fitted to 1170 pixels high is 658 wide: bars of 937 pixels on the left and on the right.
+  for (const x of [20, 900, 1632, 2510]) assert.ok(near(pixel(sideways, x, 585), bars), `bar at x ${x}`);
+  assert.ok(!near(pixel(sideways, 1266, 585), bars), 'the game between the bars');
   await page.close();
 });
 
@@ -165,7 +197,12 @@ test('the screenshot of the game end is kept in the browser and survives a reloa
   assert.ok(size > 1000, 'the game reads it back from its data folder');
 });
 
-test('the back gesture is the back key: the game screen goes home, the menu at its root leaves', async () => {
+test('the back gesture and Escape are the back key: the game screen goes home, the menu at its root leaves', async () => {
+  page = await openGame(browser, `${base}?game=NoTak&size=4`);
+  await page.keyboard.press('Escape');
+  await until(page, async (p) => (await probe.scene(p)) === 'StartScene', 'the menu after Escape');
+  await page.close();
+
   page = await openGame(browser, `${base}?game=NoTak&size=4`);
   assert.equal(await probe.scene(page), 'GamePlay');
   await tapBox(page, await until(page, (p) => probe.cell(p, 0, 0), 'the board'));
