@@ -152,12 +152,12 @@ int GameWindow::WaitMillis(const Engine& engine) const {
     return pacer_.WaitMillis(engine, SinceLastFrame(SDL_GetPerformanceCounter()));
 }
 
-bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis) {
+bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis, Micros early) {
     const std::vector<SDL_Event> events = WaitForEvents(waitMillis);
     const Uint64 now = SDL_GetPerformanceCounter();
     Micros elapsed = SinceLastFrame(now);
     const bool input = std::any_of(events.begin(), events.end(), IsInput);
-    const bool frameDue = pacer_.FrameDue(engine, elapsed, input);
+    const bool frameDue = pacer_.FrameDue(engine, elapsed + early, input);
     // The time slept toward a due routine passes first; the input belongs to the last frame.
     if (frameDue) elapsed = pacer_.CatchUp(engine, elapsed);
     for (const SDL_Event& event : events) Handle(event, engine);

@@ -31,9 +31,10 @@ class GameWindow {
     // The same loop a turn at a time, for a host that calls back once a display frame (the browser).
     // Start draws the first frame. A turn waits up to waitMillis for events (-1: for the first one, 0: takes
     // those already queued), runs a frame when one is due and draws it when it looks different; it returns
-    // false once the window is closed or the game quits.
+    // false once the window is closed or the game quits. A host that calls at the display's pace lets a
+    // frame come up to early ahead of the frame period, so that the display's jitter skips none.
     void Start(Engine& engine, SdlPlatform& platform, Renderer& drawer);
-    bool Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis);
+    bool Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis, Micros early = 0);
     // How long the next turn may wait for events.
     int WaitMillis(const Engine& engine) const;
 

@@ -18,6 +18,9 @@ namespace {
 constexpr int kBackTurns = 20;
 // The loop sleeps only when the next frame is due later than this: in between it keeps the display's pace.
 constexpr int kShortestSleepMillis = 40;
+// The browser calls at the display's pace, 16.7 ms apart at 60 Hz give or take a millisecond or two: a frame
+// may come this much ahead of the frame period. At 120 Hz every other call runs a frame.
+constexpr Micros kEarlyFrame = 4'000;
 
 }  // namespace
 
@@ -90,7 +93,7 @@ void BrowserSession::Turn() {
         beforeBack_ = FrameSignature::Of(*engine_);
         backTurns_ = kBackTurns;
     }
-    const bool running = window_.Turn(*engine_, *platform_, *drawer_, 0);
+    const bool running = window_.Turn(*engine_, *platform_, *drawer_, 0, kEarlyFrame);
     if (backTurns_ > 0 && --backTurns_ == 0)
         BrowserPage::BackGestureDone(FrameSignature::Of(*engine_) != beforeBack_);
     if (running) {
