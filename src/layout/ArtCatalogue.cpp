@@ -25,6 +25,8 @@ void FillArtCatalogue(Catalogue& catalogue) {
                                             {0.24f, 0.29f, 0.43f, 1}, 0.2f, 0.02f));
     catalogue.AddPicture("BoardFrame", Style(PictureShape::Panel, {0.16f, 0.20f, 0.31f, 1},
                                              {0.30f, 0.36f, 0.52f, 1}, 0.04f, 0.008f));
+    // Dims the screen under an open card; its copies fade in and out with the card.
+    catalogue.AddPicture("Shade", Style(PictureShape::Panel, {0.03f, 0.04f, 0.08f, 0.82f}, kInk, 0, 0));
     catalogue.AddPicture("Card", Style(PictureShape::Panel, {0.12f, 0.15f, 0.24f, 1}, kAccent, 0.06f, 0.01f));
     catalogue.AddPicture(
         "Button", Style(PictureShape::Panel, {0.27f, 0.45f, 0.85f, 1}, {0.45f, 0.62f, 1, 1}, 0.3f, 0.04f));

@@ -16,6 +16,8 @@ constexpr float kBoardSide = 500;
 constexpr Rect kBoard{20, 236, kBoardSide, kBoardSide};
 constexpr Rect kGameOverShown{40, 280, 460, 400};
 constexpr Rect kGameOverHidden{40, 980, 460, 400};
+// The rules card covers the toolbar and the board; the header is hidden while it shows.
+constexpr Rect kRulesCard{16, 150, 508, 660};
 
 // One board panel of N x N cells: child r * N + c sits in row r from the top and column c from the left,
 // with gaps that shrink as the board grows.
@@ -53,6 +55,9 @@ void AddToolbar(Element& root, GsmeController& controller) {
                                [&controller] { controller.ShowRules(); });
     rules.text = "?";
     rules.textBold = true;
+    AddTextButton(
+        root, "QuitButton", {92, 164, 88, 56}, "normal", "Quit", "GsmeController.QuitFromApp",
+        [&controller] { controller.QuitFromApp(); }, 22);
     Element& numbered = AddPanel(root, "Numbered", {360, 164, 88, 56}, "normal");
     numbered.text = "123";
     numbered.textSize = 24;
@@ -139,5 +144,5 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
 
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     AddGameOverPanel(root, controller, logic);
-    AddRulesPanel(root, controller);
+    AddRulesPanel(root, controller, kRulesCard);
 }
