@@ -23,5 +23,13 @@ void MenuHints::Update() {
     const bool machine = GsmeController::SinglePlayer;
     Caption(turnUser, machine ? "Me" : "Player 1");
     Caption(turnOther, machine ? "Machine" : "Player 2");
+    const bool userFirst = GsmeController::FristPlayerName != "Second";
+    if (machine) {
+        Caption(matchHint,
+                userFirst ? "You open the game against the machine." : "The machine opens the game.");
+    } else {
+        Caption(matchHint,
+                userFirst ? "Player 1 opens, then you take turns." : "Player 2 opens, then you take turns.");
+    }
     Caption(boardGame, FlowManager::GameName == "Solitare" ? "Solitaire" : "Notakto");
 }

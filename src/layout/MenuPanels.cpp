@@ -79,6 +79,9 @@ void AddNotaktoOptions(Element& selection, Animator& slides, FlowManager& flow, 
                        "GsmeController.SelectSecTurn", [&controller] { controller.SelectSecTurn(); });
     hints.turnUser = controller.TurnUser;
     hints.turnOther = controller.TurnOther;
+    Element& match = AddLabel(options, "MatchHint", {left, 266, 444, 70}, "", 21);
+    match.textColor = kSoftText;
+    hints.matchHint = &match;
 
     AddTextButton(options, "OptionsBack", {left, 360, width, 64}, "normal", "Back", "FlowManager.WhereToBack",
                   [&flow] { flow.WhereToBack(); });

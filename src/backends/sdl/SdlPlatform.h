@@ -10,8 +10,8 @@
 
 class Mixer;
 
-// The platform of the windowed app: log lines on standard output, synthesised sounds, links handed to the
-// desktop's opener, PNG captures of the drawn frame, and the window's size.
+// The platform of the windowed app: log lines on standard error (SDL's log), synthesised sounds, links handed
+// to the desktop's opener, PNG captures of the drawn frame, and the window's size.
 class SdlPlatform : public Platform {
   public:
     // mixer may be null: the game then plays silently.
