@@ -2,6 +2,7 @@
 
 #include "layout/LayoutKit.h"
 #include "layout/RulesPanel.h"
+#include "layout/SoundSwitch.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Animator.h"
@@ -49,8 +50,7 @@ void AddHeader(Element& root, GsmeController& controller) {
 }
 
 void AddToolbar(Element& root, GsmeController& controller) {
-    controller.AudImage = &AddButton(root, "AudImage", {24, 164, 56, 56}, "audOn",
-                                     "GsmeController.soundOnOff", [&controller] { controller.soundOnOff(); });
+    AddSoundSwitch(root, {24, 164, 56, 56}, controller);
     Element& rules = AddButton(root, "RulesButton", {460, 164, 56, 56}, "normal", "GsmeController.ShowRules",
                                [&controller] { controller.ShowRules(); });
     rules.text = "?";

@@ -5,6 +5,7 @@
 #include "layout/MenuHints.h"
 #include "layout/MenuPanels.h"
 #include "layout/RulesPanel.h"
+#include "layout/SoundSwitch.h"
 #include "layout/StudyPanel.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
@@ -31,8 +32,7 @@ Element& AddHeader(Element& root) {
 }
 
 void AddToolbar(Element& root, GsmeController& controller) {
-    controller.AudImage = &AddButton(root, "AudImage", {24, 872, 64, 64}, "audOn",
-                                     "GsmeController.soundOnOff", [&controller] { controller.soundOnOff(); });
+    AddSoundSwitch(root, {24, 872, 64, 64}, controller);
     AddTextButton(
         root, "RulesButton", {452, 872, 64, 64}, "normal", "?", "GsmeController.ShowRules",
         [&controller] { controller.ShowRules(); }, 32);
