@@ -61,10 +61,13 @@ void Renderer::Draw(const Engine& engine) {
     SDL_SetRenderDrawColor(target_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderFillRect(target_, &screen);
 
+    // A panel on its way in or out is cut at the screen's edge, never drawn over the bars beside it.
+    SDL_RenderSetClipRect(target_, &screen);
     if (const Scene* scene = engine.activeScene()) {
         DrawElement(engine, scene->root(), 0, 0);
         DrawBursts(engine);
     }
+    SDL_RenderSetClipRect(target_, nullptr);
     const SceneFade& fade = engine.fade();
     if (fade.running() && fade.opacity() > 0) {
         const Color cover = fade.color();
