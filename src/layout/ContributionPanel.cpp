@@ -9,7 +9,6 @@ namespace {
 
 constexpr Rect kShown{20, 150, 500, 660};
 constexpr Rect kHidden{20, 980, 500, 660};
-constexpr Color kSoftText{0.75f, 0.80f, 0.92f, 1};
 
 void AddPageButtons(Element& card, CompanySocialRedirects& pages) {
     const float left = 28, right = 258, width = 214;

@@ -6,10 +6,6 @@
 #include "platform/Animator.h"
 #include "platform/SoundSource.h"
 
-namespace {
-constexpr Rect kScreen{0, 0, 540, 960};
-}  // namespace
-
 Element& AddPanel(Element& parent, const std::string& name, Rect rect, const std::string& picture) {
     Element& panel = parent.AddChild(name);
     panel.rect = rect;

@@ -8,6 +8,10 @@ class Animator;
 class AudioManager;
 class SoundSource;
 
+// The reference screen every layout is drawn on, and the soft colour of secondary texts.
+constexpr Rect kScreen{0, 0, 540, 960};
+constexpr Color kSoftText{0.75f, 0.80f, 0.92f, 1};
+
 // Small builders the scene layouts share: panels, labels, buttons and sound sources.
 Element& AddPanel(Element& parent, const std::string& name, Rect rect, const std::string& picture = {});
 Element& AddLabel(Element& parent, const std::string& name, Rect rect, const std::string& text, float size,

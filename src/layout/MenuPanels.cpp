@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr Rect kScreen{0, 0, 540, 960};
-constexpr Color kSoftText{0.75f, 0.80f, 0.92f, 1};
 // The sub-panels come in from the right, over the lower part of the game selection.
 constexpr Rect kOptionsShown{20, 392, 500, 448};
 constexpr Rect kBoardsShown{20, 200, 500, 640};

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr Rect kScreen{0, 0, 540, 960};
 // On the menu the rules card stays clear of the title.
 constexpr Rect kRulesCard{20, 214, 500, 580};
 
@@ -27,7 +26,7 @@ Element& AddHeader(Element& root) {
     }
     AddLabel(header, "Title", {0, 56, 540, 64}, "Notakto & Solitaire", 44, true);
     Element& tagline = AddLabel(header, "Tagline", {0, 120, 540, 34}, "Never three in a row", 22);
-    tagline.textColor = {0.75f, 0.80f, 0.92f, 1};
+    tagline.textColor = kSoftText;
     return header;
 }
 
