@@ -93,7 +93,7 @@ void AddGameOverPanel(Element& root, GsmeController& controller, NoTakToLogic& l
     Element& panel = AddPanel(root, "GameOverPanel", kGameOverShown, "Card");
     AddLabel(panel, "GameOverTitle", {0, 40, kGameOverShown.w, 60}, "Game Over", 44, true);
     Animator& slide = panel.AddComponent<Animator>();
-    slide.AddTrack({"GameOver", &panel, kGameOverHidden, kGameOverShown, 0.5f});
+    slide.AddTrack({"GameOver", panel.handle(), kGameOverHidden, kGameOverShown, 0.5f});
     controller.GameOVR = &slide;
     logic.GameOverPanel = &panel;
 }

@@ -45,8 +45,8 @@ Element& AddOverlayCard(Element& parent, const std::string& name, Rect shown, Re
     Element& shade = AddPanel(parent, name + "Shade", kScreen, "Shade");
     Element& card = AddPanel(parent, name, shown, "Card");
     Animator& slide = animator ? *animator : card.AddComponent<Animator>();
-    slide.AddTrack({parameter, &shade, kScreen, kScreen, 0.4f, true, true});
-    slide.AddTrack({parameter, &card, hidden, shown});
+    slide.AddTrack({parameter, shade.handle(), kScreen, kScreen, 0.4f, true, true});
+    slide.AddTrack({parameter, card.handle(), hidden, shown});
     return card;
 }
 

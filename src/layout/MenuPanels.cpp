@@ -55,7 +55,7 @@ Element& AddGameTile(Element& parent, const std::string& name, Rect rect, const 
 void AddNotaktoOptions(Element& selection, Animator& slides, FlowManager& flow, GsmeController& controller,
                        MenuHints& hints) {
     Element& options = AddPanel(selection, "NotaktoOptions", kOptionsShown, "Card");
-    slides.AddTrack({"NoTak", &options, FromTheRight(kOptionsShown), kOptionsShown});
+    slides.AddTrack({"NoTak", options.handle(), FromTheRight(kOptionsShown), kOptionsShown});
     const float left = 28, right = 258, width = 214;
 
     AddHeading(options, "ModeHeading", {left, 20, 444, 30}, "Opponent");
@@ -92,7 +92,7 @@ void AddNotaktoOptions(Element& selection, Animator& slides, FlowManager& flow, 
 
 void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, MenuHints& hints) {
     Element& boards = AddPanel(selection, "BoardSizePanel", kBoardsShown, "Card");
-    slides.AddTrack({"Solitare", &boards, FromTheRight(kBoardsShown), kBoardsShown});
+    slides.AddTrack({"Solitare", boards.handle(), FromTheRight(kBoardsShown), kBoardsShown});
     hints.boardGame = &AddLabel(boards, "BoardGame", {0, 22, 500, 46}, "Notakto", 34, true);
     Element& hint = AddLabel(boards, "BoardHint", {0, 68, 500, 30}, "Pick a board to start", 21);
     hint.textColor = kSoftText;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,12 @@
 // An animation controller with named boolean parameters and a playback speed. Each track slides one
 // element between a hidden and a shown rectangle, eased, as its parameter turns true or false; a track
 // turned back midway runs back from where it stands. A target that has gone fully out is made inactive.
+// A track holds its element by weak handle and leaves it alone once it is destroyed.
 class Animator : public Component {
   public:
     struct Track {
         std::string parameter;
-        Element* target = nullptr;
+        std::weak_ptr<Element> target;
         Rect hidden;
         Rect shown;
         float seconds = 0.4f;
@@ -30,12 +32,11 @@ class Animator : public Component {
     bool GetBool(const std::string& parameter) const;
     void AddTrack(Track track);
     bool Animating() const;
-    const std::vector<Track>& tracks() const { return tracks_; }
 
     float speed = 1;
 
   private:
-    static void Apply(Track& track);
+    static void Apply(const Track& track);
 
     std::map<std::string, bool> parameters_;
     std::vector<Track> tracks_;

@@ -18,8 +18,8 @@ struct Slide : ::testing::Test {
             panel = &scene.root().AddChild("Panel");
             button = &panel->AddChild("Button");
             animator = &scene.root().AddChild("Slides").AddComponent<Animator>();
-            animator->AddTrack({"Open", panel, kOut, kIn});
-            animator->AddTrack({"Open", shade, kIn, kIn, 0.4f, true, true});
+            animator->AddTrack({"Open", panel->handle(), kOut, kIn});
+            animator->AddTrack({"Open", shade->handle(), kIn, kIn, 0.4f, true, true});
         });
         ASSERT_TRUE(engine.OpenFirstScene("A"));
     }
