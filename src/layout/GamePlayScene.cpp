@@ -53,7 +53,8 @@ void AddToolbar(Element& root, GsmeController& controller) {
     AddSoundSwitch(root, {24, 164, 56, 56}, controller);
     Element& rules = AddButton(root, "RulesButton", {460, 164, 56, 56}, "normal", "GsmeController.ShowRules",
                                [&controller] { controller.ShowRules(); });
-    rules.text = "?";
+    // A std::string, not the literal: g++ 12 -O3 warns falsely (-Wrestrict) on a one-character literal.
+    rules.text = std::string("?");
     rules.textBold = true;
     AddTextButton(
         root, "QuitButton", {92, 164, 88, 56}, "normal", "Quit", "GsmeController.QuitFromApp",

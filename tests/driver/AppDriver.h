@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "backends/headless/ScriptDriver.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
+#include "support/TempFolder.h"
 
 // The real app's scenes played by the script driver in this process, from a fresh process state. Each
 // Run plays its script on where the last one left off and returns what that script alone printed.
@@ -29,8 +29,8 @@ class AppDriver {
 
   private:
     std::ostringstream out_;
-    HeadlessPlatform platform_{out_,
-                               (std::filesystem::temp_directory_path() / "notakto-app-driver").string()};
+    TempFolder dataFolder_;
+    HeadlessPlatform platform_{out_, dataFolder_.path().string()};
     Engine engine_;
     ScriptDriver driver_{engine_, platform_};
     int status_ = -1;

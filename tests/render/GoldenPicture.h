@@ -6,11 +6,11 @@
 #include <string>
 
 #include "backends/sdl/OffscreenRenderer.h"
-#include "render/PngReader.h"
+#include "support/PngImage.h"
 
 // Compares the last rendered frame with tests/golden/NAME.png, allowing a difference of 2 in any channel.
 // After a deliberate change of the look, run once with NOTAKTO_UPDATE_GOLDEN=1 and look at the new picture.
-// On a mismatch the frame is left in the temporary folder as NAME.actual.png.
+// On a mismatch the frame is left in the working folder as NAME.actual.png.
 inline void ExpectMatchesGolden(const OffscreenRenderer& out, const std::string& name) {
     const std::string golden = std::string(NOTAKTO_TEST_DATA) + "/golden/" + name + ".png";
     if (const char* update = std::getenv("NOTAKTO_UPDATE_GOLDEN"); update && *update == '1') {
@@ -30,8 +30,8 @@ inline void ExpectMatchesGolden(const OffscreenRenderer& out, const std::string&
             }
         }
     }
-    const std::string actual = name + ".actual.png";
-    if (worst > 2) out.WritePng((std::filesystem::temp_directory_path() / actual).string());
-    EXPECT_LE(worst, 2) << "first largest difference at " << x0 << "," << y0
-                        << "; the frame is in the temporary folder as " << actual;
+    const std::filesystem::path actual = std::filesystem::current_path() / (name + ".actual.png");
+    if (worst > 2) out.WritePng(actual.string());
+    EXPECT_LE(worst, 2) << "first largest difference at " << x0 << "," << y0 << "; the frame is in "
+                        << actual;
 }
