@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "backends/sdl/OffscreenRenderer.h"
+#include "render/OffscreenRenderer.h"
 #include "support/PngImage.h"
 
 // Compares the last rendered frame with tests/golden/NAME.png, allowing a difference of 2 in any channel.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl/OffscreenRenderer.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
 #include "render/GoldenPicture.h"
+#include "render/OffscreenRenderer.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 

@@ -9,12 +9,12 @@
 
 #include "backends/sdl/AudioOutput.h"
 #include "backends/sdl/Mixer.h"
-#include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlApp.h"
 #include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
+#include "render/Renderer.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"
 
