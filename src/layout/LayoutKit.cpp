@@ -62,7 +62,7 @@ Element& AddExampleBoard(Element& parent, const std::string& name, Rect rect, co
                                                   : "unSelectedSprite";
         const float x = gap + static_cast<float>(i % n) * (side + gap),
                     y = gap + static_cast<float>(i / n) * (side + gap);
-        AddPanel(frame, "Example" + std::to_string(i), {x, y, side, side}, picture);
+        AddPanel(frame, name + std::to_string(i), {x, y, side, side}, picture);
     }
     return frame;
 }

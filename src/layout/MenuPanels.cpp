@@ -46,8 +46,8 @@ void AddMainMenu(Element& mainPanel, FlowManager& flow, GsmeController& controll
 Element& AddGameTile(Element& parent, const std::string& name, Rect rect, const std::string& title,
                      const std::string& line, const std::string& operation, std::function<void()> handler) {
     Element& tile = AddButton(parent, name, rect, "normal", operation, std::move(handler));
-    AddLabel(tile, "Title", {0, 16, rect.w, 44}, title, 30, true);
-    Element& caption = AddLabel(tile, "Line", {12, 62, rect.w - 24, 40}, line, 19);
+    AddLabel(tile, name + "Title", {0, 16, rect.w, 44}, title, 30, true);
+    Element& caption = AddLabel(tile, name + "Line", {12, 62, rect.w - 24, 40}, line, 19);
     caption.textColor = kSoftText;
     return tile;
 }
