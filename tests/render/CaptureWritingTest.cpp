@@ -39,7 +39,8 @@ std::string HeadlessCaptureLog(const std::string& dataDir) {
     return out.str();
 }
 
-// What the windowed platform logs (on standard error) for a capture of a small software-rendered frame into dataDir.
+// What the windowed platform logs (on standard error) for a capture of a small software-rendered frame into
+// dataDir.
 std::string WindowedCaptureLog(const std::string& dataDir) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* target = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
