@@ -1,6 +1,7 @@
 # Fails when a source includes a header of a layer it may not reach. The arrows point down only:
 # app -> backends -> render -> platform, layout -> game -> platform, and one backend never includes another;
 # backends/web is the browser's side of the SDL backend and may build on it.
+# The game may also read config/, the header-only table of the installation's settings.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 set(game "match/|notakto/|solitaire/|sharing/|ads/|deviceinfo/")
 set(allowed_platform "platform/")
@@ -10,7 +11,7 @@ set(allowed_backends/sdl "platform/|render/|backends/sdl/")
 set(allowed_backends/web "platform/|render/|backends/sdl/|backends/web/")
 set(allowed_layout "platform/|layout/|${game}")
 foreach(folder match notakto solitaire sharing ads deviceinfo)
-  set(allowed_${folder} "platform/|${game}")
+  set(allowed_${folder} "platform/|config/|${game}")
 endforeach()
 
 set(faults)

@@ -2,11 +2,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/SdlApp.h"
 
+class Element;
 class Engine;
 class Renderer;
 class SdlPlatform;
@@ -47,7 +49,8 @@ class GameWindow {
     static std::vector<SDL_Event> WaitForEvents(int millis);
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer);
     Micros SinceLastFrame(Uint64 now) const;
-    // A press at an output pixel goes to what the frame shows there, through the letterbox.
+    // A press at an output pixel goes to what the frame shows there, through the letterbox; that control
+    // is held down, and drawn so, until the button or finger is lifted.
     void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
 
     SDL_Window* window_ = nullptr;
@@ -55,6 +58,7 @@ class GameWindow {
     bool closed_ = false;
     bool redraw_ = false;      // the window lost its picture or changed its size
     std::uint64_t drawn_ = 0;  // the signature of the frame on screen
+    std::weak_ptr<Element> held_;
     FramePacer pacer_;
     Uint64 lastFrame_ = 0;
 };
