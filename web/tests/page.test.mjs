@@ -116,21 +116,27 @@ test('a loading cover shows while the game downloads; turned sideways, the lette
 test('from the splash to the menu to a 3 x 3 game against the machine, played to its end by touch', async () => {
   page = await openGame(browser, base);
   assert.equal(await probe.scene(page), 'Splash');
-  const size3 = await until(page, (p) => probe.control(p, 'FlowManager.GetBoardDetails', '3/3'), 'the menu');
+  const play = await settled(page, (p) => probe.control(p, 'FlowManager.OnPlaySelect'), 'the menu');
   assert.equal(await probe.scene(page), 'StartScene');
   await new Promise((done) => setTimeout(done, 600));  // the fade uncovers the menu
   const menu = await screenshot(page, join(shots, 'menu.png'));
   for (const y of [100, 2430]) assert.ok(near(pixel(menu, 585, y), bars), `menu bar at y ${y}`);
-  const button = samples(menu, size3, 4);
-  const blue = button.filter((colour) => colour[2] > colour[0] + 60).length;
-  assert.ok(blue > button.length / 2, `the 3 x 3 button is blue where its label is not (${button})`);
 
   // Headless chromium lets sound start at once; a phone holds it back until the first touch, as here.
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
-  await tapBox(page, size3);
-  await until(page, async (p) => (await probe.scene(p)) === 'GamePlay', 'the game screen');
+  await tapBox(page, play);
   await until(page, async (p) => (await page.evaluate(() => Module.SDL2.audioContext.state)) === 'running',
     'the sound, after the first touch');
+  // Notakto, its options as they stand (against the machine, the user first), then the board size.
+  await tapBox(page, await settled(page, (p) => probe.control(p, 'FlowManager.NotaktoeSelected'), 'Notakto'));
+  await tapBox(page, await settled(page, (p) => probe.control(p, 'FlowManager.GameDecided'), 'Next'));
+  const size3 = await settled(page, (p) => probe.control(p, 'FlowManager.GetBoardDetails', '3/3'), 'the sizes');
+  const sizes = await screenshot(page, join(shots, 'menu-sizes.png'));
+  const button = samples(sizes, size3, 4);
+  const blue = button.filter((colour) => colour[2] > colour[0] + 60).length;
+  assert.ok(blue > button.length / 2, `the 3 x 3 button is blue where its label is not (${button})`);
+  await tapBox(page, size3);
+  await until(page, async (p) => (await probe.scene(p)) === 'GamePlay', 'the game screen');
   await until(page, async (p) => freeCells(await probe.board(p)) === 9, 'the 3 x 3 board');
   await new Promise((done) => setTimeout(done, 900));  // the fade uncovers the board
 
@@ -208,7 +214,7 @@ test('the back gesture and Escape are the back key: the game screen goes home, t
   await tapBox(page, await until(page, (p) => probe.cell(p, 0, 0), 'the board'));
   await page.goBack();
   await until(page, async (p) => (await probe.scene(p)) === 'StartScene', 'the menu after the back gesture');
-  await until(page, (p) => probe.control(p, 'FlowManager.GetBoardDetails', '3/3'), 'the menu');
+  await settled(page, (p) => probe.control(p, 'FlowManager.OnPlaySelect'), 'the main menu');
   await new Promise((done) => setTimeout(done, 1000));
   await page.goBack();
   await until(page, (p) => p.url() === 'about:blank', 'the page left at the menu root', 5000);

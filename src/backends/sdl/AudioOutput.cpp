@@ -17,10 +17,19 @@ using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
 
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
+// ALSA's setter of that handler, when the process has ALSA loaded. The browser build has no ALSA, and no
+// dlsym without emscripten's dynamic linking.
+AlsaSetErrorHandler FindAlsaSetter() {
+#ifdef __EMSCRIPTEN__
+    return nullptr;
+#else
+    return reinterpret_cast<AlsaSetErrorHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+#endif
+}
+
 class QuietAlsaWhileOpening {
   public:
-    QuietAlsaWhileOpening()
-        : set_(reinterpret_cast<AlsaSetErrorHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) {
+    QuietAlsaWhileOpening() : set_(FindAlsaSetter()) {
         if (set_) set_(&QuietAlsa);
     }
     ~QuietAlsaWhileOpening() {
