@@ -12,16 +12,35 @@ set(font_dir /usr/share/fonts/truetype/dejavu)
 # adds by itself (the file keeps their "$" names away from the shell).
 set(web_common_links -sALLOW_MEMORY_GROWTH=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
 
+# The page carries the two DejaVu faces cut down to the Latin letters and punctuation its texts use: a
+# twelfth of their size, kerned and hinted as the whole fonts are. The game finds them where the desktop app finds the whole fonts.
+find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(font_subset_dir ${CMAKE_BINARY_DIR}/fonts)
+set(font_subsets)
+set(font_preloads)
+foreach(face DejaVuSans DejaVuSans-Bold)
+  set(subset ${font_subset_dir}/${face}.ttf)
+  add_custom_command(OUTPUT ${subset}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${font_subset_dir}
+      COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${font_dir}/${face}.ttf --output-file=${subset}
+              --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
+              --layout-features=* --legacy-kern --drop-tables+=FFTM,MATH
+      DEPENDS ${font_dir}/${face}.ttf VERBATIM)
+  list(APPEND font_subsets ${subset})
+  list(APPEND font_preloads "SHELL:--preload-file ${subset}@${font_dir}/${face}.ttf")
+endforeach()
+add_custom_target(notakto_page_fonts DEPENDS ${font_subsets})
+
 add_executable(notakto_page src/app/main.cpp)
+add_dependencies(notakto_page notakto_page_fonts)
 target_link_libraries(notakto_page PRIVATE notakto_app)
 set_target_properties(notakto_page PROPERTIES OUTPUT_NAME index SUFFIX .html
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/page)
 target_link_options(notakto_page PRIVATE ${web_common_links} -sENVIRONMENT=web -sMINIFY_HTML=0 -lidbfs.js
     "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\"]"
-    --shell-file ${web_dir}/shell.html --pre-js ${web_dir}/pre.js
-    "SHELL:--preload-file ${font_dir}/DejaVuSans.ttf@${font_dir}/DejaVuSans.ttf"
-    "SHELL:--preload-file ${font_dir}/DejaVuSans-Bold.ttf@${font_dir}/DejaVuSans-Bold.ttf")
-set_property(TARGET notakto_page APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js)
+    --shell-file ${web_dir}/shell.html --pre-js ${web_dir}/pre.js ${font_preloads})
+set_property(TARGET notakto_page APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js
+             ${font_subsets})
 
 # The app itself becomes notakto.js for node, with the real file system, standard streams and exit status
 # of the node process, as the desktop binary has them: the headless driver runs the same scripts there.
