@@ -30,8 +30,8 @@ export async function launchBrowser() {
     // This machine's network is closed: no background connections that would only be refused.
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--disable-default-apps', '--no-first-run', '--disable-quic',
-    // WebGL through SwiftShader, as a phone's GPU would draw it.
-    '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+    // WebGL without a GPU: chromium's software rasteriser draws it, as a phone's GPU would.
+    '--enable-unsafe-swiftshader',
   ];
   // Chromium refuses to start as root with its sandbox; only then is it turned off.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
