@@ -262,3 +262,16 @@ test('the address opens the game screen directly; values of unknown form are ign
   await until(page, async (p) => (await probe.board(p)).split('\n')[2][2] === 'X', 'a mark by mouse');
   await page.close();
 });
+
+test('quitting ends the game in the page, which offers a new start', async () => {
+  page = await openGame(browser, `${base}?game=NoTak&size=3`);
+  await tapBox(page, await settled(page, (p) => probe.control(p, 'GsmeController.QuitFromApp'), 'Quit'));
+  await page.waitForSelector('#closed:not([hidden])', { timeout: 5000 });
+  assert.equal(await probe.scene(page), '', 'the game is gone');
+  assert.notEqual(await page.evaluate(() => Module.SDL2.audioContext?.state), 'running', 'and its sound');
+  await Promise.all([page.waitForNavigation(), page.tap('#again')]);
+  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
+  assert.equal(await probe.scene(page), 'GamePlay');
+  await page.close();
+});
+

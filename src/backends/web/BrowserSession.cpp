@@ -100,7 +100,8 @@ void BrowserSession::Turn() {
         SleepWhenStill();
         return;
     }
+    // The game has quit: the loop stops and the session goes, with its sound.
     emscripten_cancel_main_loop();
-    PageProbe::Attach(nullptr, nullptr, nullptr);
     BrowserPage::Closed();
+    delete this;
 }

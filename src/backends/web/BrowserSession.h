@@ -26,7 +26,8 @@ class BrowserSession {
 
     // Did the window open and the first scene set up?
     bool ok() const { return engine_ != nullptr; }
-    // Draws the first frame and hands the loop to the browser.
+    // Draws the first frame and hands the loop to the browser. When the game quits, the session deletes
+    // itself.
     void Start();
 
   private:

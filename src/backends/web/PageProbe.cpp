@@ -63,13 +63,14 @@ EMSCRIPTEN_KEEPALIVE const char* notakto_scene() {
 
 EMSCRIPTEN_KEEPALIVE const float* notakto_find(const char* name) {
     auto query = Query();
-    return query ? BoxOf(query->FindElement(name)) : nullptr;
+    return query && name ? BoxOf(query->FindElement(name)) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE const float* notakto_find_control(const char* operation, const char* argument) {
     auto query = Query();
-    if (!query) return nullptr;
-    const std::optional<std::string> wanted = *argument ? std::optional<std::string>(argument) : std::nullopt;
+    if (!query || !operation) return nullptr;
+    const std::optional<std::string> wanted =
+        argument && *argument ? std::optional<std::string>(argument) : std::nullopt;
     const Element* control = query->FindControl(operation, wanted);
     return control && control->interactable ? BoxOf(control) : nullptr;
 }
@@ -82,13 +83,14 @@ EMSCRIPTEN_KEEPALIVE const float* notakto_find_cell(int row, int column) {
 
 EMSCRIPTEN_KEEPALIVE const char* notakto_text(const char* name) {
     auto query = Query();
-    const Element* element = query ? query->FindElement(name) : nullptr;
+    const Element* element = query && name ? query->FindElement(name) : nullptr;
     return element && element->text ? Answer(*element->text) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* notakto_field(const char* className, const char* field) {
     auto query = Query();
-    std::optional<std::string> value = query ? query->ReadField(className, field) : std::nullopt;
+    std::optional<std::string> value =
+        query && className && field ? query->ReadField(className, field) : std::nullopt;
     return value ? Answer(*value) : nullptr;
 }
 
