@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "config/AppSettings.h"
+#include "render/PngReader.h"
+#include "sharing/SocialRedirects.h"
+#include "sharing/UploadScreenShot.h"
+#include "support/HeadlessGame.h"
+
+namespace {
+
+int Distance(std::uint32_t pixel, Color color) {
+    const int r = int(pixel >> 24), g = int(pixel >> 16 & 0xff), b = int(pixel >> 8 & 0xff);
+    return std::abs(r - int(color.r * 255)) + std::abs(g - int(color.g * 255)) +
+           std::abs(b - int(color.b * 255));
+}
+
+// Plays a two-user game on 3 x 3 to its end and lets the second before the panel pass.
+void PlayToTheEnd(HeadlessGame& game, const std::string& moves) {
+    game.Run("wait 0.5\n" + moves + "\nwait 1.2");
+}
+
+// The capture's cells, row by row like the driver's board: X where the centre shows the mark's stroke.
+std::string MarksIn(HeadlessGame& game, const PngImage& image) {
+    const Color cross = game.engine().catalogue().Picture("UserSprite")->stroke;
+    Element& board = *game.engine().activeScene()->Find("Board3");
+    std::string marks;
+    for (int i = 0; i < 9; ++i) {
+        const Rect cell = board.child(static_cast<std::size_t>(i))->WorldRect();
+        const int distance = Distance(image.At(int(cell.x + cell.w / 2), int(cell.y + cell.h / 2)), cross);
+        marks += distance < 90 ? 'X' : '.';
+        if (i % 3 == 2) marks += '\n';
+    }
+    return marks;
+}
+
+std::string Marks(const std::string& board) {
+    std::string marks = board;
+    for (char& c : marks) c = c == '#' ? '.' : c;
+    return marks;
+}
+
+// Each game over replaces the picture and both links: the file left by an earlier run, then the first
+// game's picture, and the first game's quote. The Twitter link is the same after every game.
+TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("notakto-capture-runs-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "captured.png") << "left by an earlier run";
+
+    HeadlessGame game({"NoTak", 3, false, "First"}, folder.string());
+    EXPECT_EQ(UploadScreenShot::localImage, (folder / "captured.png").string());
+    EXPECT_EQ(game.Run(""), "scene: GamePlay\nlog: " + UploadScreenShot::localImage + "\nsound: BackAud\n");
+    EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"), "\n\n");
+    game.engine().activeScene()->FindComponent<SocialRedirects>()->FacebookShare();
+    EXPECT_EQ(game.Run(""), "link: \n") << "before the first game over the link is empty";
+
+    PlayToTheEnd(game, "cell 0 0\ncell 0 1\ncell 1 1\ncell 1 2\ncell 2 0");
+    const std::string first = game.Run("board");
+    const std::string firstLinks = game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare");
+    PngImage image;
+    ASSERT_TRUE(PngImage::Load((folder / "captured.png").string(), image));
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+    EXPECT_EQ(MarksIn(game, image), Marks(first));
+
+    EXPECT_EQ(game.Run("tap GameOverReplay"),
+              "scene: GamePlay\nlog: " + UploadScreenShot::localImage + "\nsound: BackAud\n");
+    EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"), firstLinks)
+        << "the links outlive the screen";
+    PlayToTheEnd(game, "cell 0 0\ncell 0 1\ncell 1 1\ncell 1 0");
+    const std::string second = game.Run("board");
+    ASSERT_NE(Marks(second), Marks(first));
+    ASSERT_TRUE(PngImage::Load((folder / "captured.png").string(), image));
+    EXPECT_EQ(MarksIn(game, image), Marks(second));
+
+    const std::string store = "http://" + std::string(AppSettings::StoreHost) +
+                              "/store/apps/details?id=" + std::string(AppSettings::PackageId);
+    const std::string facebook =
+        "https://" + std::string(AppSettings::FacebookHost) + "/sharer/sharer.php?u=";
+    const std::string twitter = "https://" + std::string(AppSettings::TwitterHost) + "/intent/tweet?text=";
+    EXPECT_EQ(firstLinks, facebook + store + "&quote=I%20Lose%20In%20NoTakTo,but%20Can%20You%20Win?\n" +
+                              twitter + store + "\n");
+    EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"),
+              facebook + store + "&quote=I%20Won%20In%20NoTakTo,Can%20You?\n" + twitter + store + "\n");
+    EXPECT_FALSE(game.failed());
+    std::filesystem::remove_all(folder);
+}
+
+// A data folder that cannot be made (its parent is a file) loses the picture and nothing else.
+TEST(GameOverCapture, AFolderThatCannotBeWrittenLeavesTheGamePlaying) {
+    const std::filesystem::path blocker =
+        std::filesystem::temp_directory_path() / ("notakto-capture-blocker-" + std::to_string(getpid()));
+    std::ofstream(blocker) << "a file, not a folder";
+    const std::filesystem::path folder = blocker / "data";
+
+    HeadlessGame game({"NoTak", 3, false, "First"}, folder.string());
+    PlayToTheEnd(game, "cell 0 0\ncell 0 1\ncell 1 1\ncell 1 0");
+    EXPECT_EQ(game.Run("anim GameOverPanel GameOver\ntext machineSelection"), "true\nUser 2 win\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "captured.png"));
+    game.Run("tap GameOverReplay\nwait 0.5");
+    EXPECT_EQ(game.Run("cell 1 1\nboard"), "sound: ClickAud\n...\n.X.\n...\n");
+    EXPECT_FALSE(game.failed());
+    std::filesystem::remove(blocker);
+}
+
+}  // namespace
