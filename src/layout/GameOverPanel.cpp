@@ -42,10 +42,15 @@ void AddShareColumn(Element& card, SocialRedirects& share) {
     hint.textColor = {0.75f, 0.80f, 0.92f, 1};
 }
 
-void AddScreenShot(Element& card) {
+// The screenshot's frame on the card; the picture read back covers the frame's caption.
+void AddScreenShot(Element& root, Element& card) {
     Element& frame = AddPanel(card, "ScreenShotFrame", {40, 196, 180, 318}, "ScreenShotFrame");
+    frame.text = "No picture";
+    frame.textSize = 18;
+    frame.textColor = {0.55f, 0.60f, 0.72f, 1};
     Element& picture = AddPanel(frame, "screenShot", {6, 6, 168, 298});
-    card.AddComponent<UploadScreenShot>().screenShot = &picture;
+    // On an element of its own, always active, so that it sees the picture come into view.
+    root.AddChild("uploadScreenShot").AddComponent<UploadScreenShot>().screenShot = &picture;
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
     // Covered by a result banner when there is one; the title of a game without one.
     Element& title = AddLabel(card, "GameOverTitle", {0, 30, kCardShown.w, 40}, "GAME OVER", 26, true);
     title.textColor = {0.55f, 0.90f, 0.82f, 1};
-    AddScreenShot(card);
+    AddScreenShot(root, card);
     AddShareColumn(card, card.AddComponent<SocialRedirects>());
     Element& replay = AddButton(card, "GameOverReplay", {40, 600, 200, 72}, "Button", "NoTakToLogic.Reset",
                                 [&logic] { logic.Reset(); });

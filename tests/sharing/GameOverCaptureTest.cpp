@@ -25,18 +25,34 @@ void PlayToTheEnd(HeadlessGame& game, const std::string& moves) {
     game.Run("wait 0.5\n" + moves + "\nwait 1.2");
 }
 
-// The capture's cells, row by row like the driver's board: X where the centre shows the mark's stroke.
-std::string MarksIn(HeadlessGame& game, const PngImage& image) {
+// The cells of a picture of the screen, row by row like the driver's board: X where the centre of the
+// cell shows the mark's stroke. pixel(x, y) reads 0xRRGGBBAA.
+template <class Pixel>
+std::string MarksIn(HeadlessGame& game, Pixel pixel) {
     const Color cross = game.engine().catalogue().Picture("UserSprite")->stroke;
     Element& board = *game.engine().activeScene()->Find("Board3");
     std::string marks;
     for (int i = 0; i < 9; ++i) {
         const Rect cell = board.child(static_cast<std::size_t>(i))->WorldRect();
-        const int distance = Distance(image.At(int(cell.x + cell.w / 2), int(cell.y + cell.h / 2)), cross);
-        marks += distance < 90 ? 'X' : '.';
+        marks += Distance(pixel(int(cell.x + cell.w / 2), int(cell.y + cell.h / 2)), cross) < 90 ? 'X' : '.';
         if (i % 3 == 2) marks += '\n';
     }
     return marks;
+}
+
+std::string MarksIn(HeadlessGame& game, const PngImage& image) {
+    return MarksIn(game, [&image](int x, int y) { return image.At(x, y); });
+}
+
+// The picture the game-over panel shows, as read back from the file.
+std::string MarksShown(HeadlessGame& game) {
+    const Catalogue::StoredBitmap* shown =
+        game.engine().catalogue().BitmapNamed(UploadScreenShot::kPictureName);
+    if (!shown || shown->bitmap.width != 540 || shown->bitmap.height != 960) return "no picture";
+    return MarksIn(game, [shown](int x, int y) {
+        const std::uint8_t* p = &shown->bitmap.rgba[(static_cast<std::size_t>(y) * 540 + x) * 4];
+        return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+    });
 }
 
 std::string Marks(const std::string& board) {
@@ -69,6 +85,8 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
     EXPECT_EQ(image.width, 540);
     EXPECT_EQ(image.height, 960);
     EXPECT_EQ(MarksIn(game, image), Marks(first));
+    EXPECT_EQ(game.Run("picture screenShot"), std::string(UploadScreenShot::kPictureName) + "\n");
+    EXPECT_EQ(MarksShown(game), Marks(first)) << "the panel shows the picture read back from the file";
 
     EXPECT_EQ(game.Run("tap GameOverReplay"),
               "scene: GamePlay\nlog: " + UploadScreenShot::localImage + "\nsound: BackAud\n");
@@ -79,6 +97,7 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
     ASSERT_NE(Marks(second), Marks(first));
     ASSERT_TRUE(PngImage::Load((folder / "captured.png").string(), image));
     EXPECT_EQ(MarksIn(game, image), Marks(second));
+    EXPECT_EQ(MarksShown(game), Marks(second));
 
     const std::string store = "http://" + std::string(AppSettings::StoreHost) +
                               "/store/apps/details?id=" + std::string(AppSettings::PackageId);
@@ -101,7 +120,11 @@ TEST(GameOverCapture, AFolderThatCannotBeWrittenLeavesTheGamePlaying) {
     const std::filesystem::path folder = blocker / "data";
 
     HeadlessGame game({"NoTak", 3, false, "First"}, folder.string());
-    PlayToTheEnd(game, "cell 0 0\ncell 0 1\ncell 1 1\ncell 1 0");
+    const std::string played =
+        game.Run("wait 0.5\ncell 0 0\ncell 0 1\ncell 1 1\ncell 1 0\nwait 1.2\npicture screenShot");
+    const std::string unread = "log: Re bhai nuull aya\nnone\n";
+    EXPECT_EQ(played.substr(played.size() - std::min(played.size(), unread.size())), unread)
+        << "the panel's picture cannot be read back";
     EXPECT_EQ(game.Run("anim GameOverPanel GameOver\ntext machineSelection"), "true\nUser 2 win\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "captured.png"));
     game.Run("tap GameOverReplay\nwait 0.5");

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "backends/sdl/OffscreenRenderer.h"
+#include "backends/sdl/PngDecoder.h"
 #include "platform/Element.h"
 #include "platform/SoundSource.h"
 
@@ -32,6 +33,10 @@ void HeadlessPlatform::CaptureScreen(const std::string& fileName) {
     const std::string path = (std::filesystem::path(dataDir_) / fileName).string();
     Echo("capture: " + path);
     pendingCaptures_.push_back(path);
+}
+
+std::optional<Bitmap> HeadlessPlatform::LoadPicture(const std::string& path) {
+    return PngDecoder::Load(path);
 }
 
 void HeadlessPlatform::SceneLoaded(const std::string& name) {

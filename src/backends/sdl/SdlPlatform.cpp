@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "backends/sdl/Mixer.h"
+#include "backends/sdl/PngDecoder.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 
@@ -50,6 +51,10 @@ void SdlPlatform::ReapOpeners() {
 
 void SdlPlatform::CaptureScreen(const std::string& fileName) {
     if (!fileName.empty()) pendingCaptures_.push_back(fileName);
+}
+
+std::optional<Bitmap> SdlPlatform::LoadPicture(const std::string& path) {
+    return PngDecoder::Load(path);
 }
 
 void SdlPlatform::WriteCaptures() {

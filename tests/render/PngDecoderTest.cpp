@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+#include "backends/sdl/PngDecoder.h"
+#include "backends/sdl/PngWriter.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void PutU32(Bytes& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// A chunk with its length and a correct checksum, so that a case fails for what it means to test.
+Bytes Chunk(const std::string& type, const Bytes& data) {
+    Bytes chunk;
+    PutU32(chunk, static_cast<std::uint32_t>(data.size()));
+    chunk.insert(chunk.end(), type.begin(), type.end());
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    PutU32(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(data.size() + 4))));
+    return chunk;
+}
+
+Bytes Header(std::uint32_t width, std::uint32_t height, std::uint8_t depth = 8, std::uint8_t type = 2,
+             std::uint8_t interlace = 0) {
+    Bytes data;
+    PutU32(data, width);
+    PutU32(data, height);
+    data.insert(data.end(), {depth, type, 0, 0, interlace});
+    return data;
+}
+
+Bytes Packed(const Bytes& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    Bytes packed(size);
+    compress(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
+    packed.resize(size);
+    return packed;
+}
+
+Bytes Png(const std::vector<Bytes>& chunks) {
+    Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (const Bytes& chunk : chunks) file.insert(file.end(), chunk.begin(), chunk.end());
+    return file;
+}
+
+// A 2 x 2 RGBA picture whose second row uses the given filter; the first row is stored as it is.
+Bytes TwoByTwo(std::uint8_t secondFilter) {
+    const Bytes raw = {0, 10, 20, 30, 255, 40, 50, 60, 128, secondFilter, 1, 2, 3, 4, 5, 6, 7, 8};
+    return Png({Chunk("IHDR", Header(2, 2, 8, 6)), Chunk("IDAT", Packed(raw)), Chunk("IEND", {})});
+}
+
+TEST(PngDecoder, ReadsBackWhatTheWriterWrote) {
+    const int width = 37, height = 11;
+    Bytes rgb(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>(i * 29 + i / 5);
+    const std::optional<Bitmap> bitmap = PngDecoder::Decode(PngWriter::Encode(width, height, rgb));
+    ASSERT_TRUE(bitmap);
+    ASSERT_EQ(bitmap->width, width);
+    ASSERT_EQ(bitmap->height, height);
+    for (std::size_t pixel = 0; pixel < std::size_t(width) * height; ++pixel) {
+        for (int channel = 0; channel < 3; ++channel)
+            ASSERT_EQ(bitmap->rgba[pixel * 4 + channel], rgb[pixel * 3 + channel]) << pixel;
+        ASSERT_EQ(bitmap->rgba[pixel * 4 + 3], 255);
+    }
+}
+
+// Each filter predicts from the left (1), from above (2), from their mean (3) or the Paeth choice (4).
+TEST(PngDecoder, UndoesEveryRowFilterWithOpacity) {
+    const std::pair<std::uint8_t, Bytes> cases[] = {{0, {1, 2, 3, 4, 5, 6, 7, 8}},
+                                                    {1, {1, 2, 3, 4, 6, 8, 10, 12}},
+                                                    {2, {11, 22, 33, 259 - 256, 45, 56, 67, 136}},
+                                                    {3,
+                                                     {6, 12, 18, 131, 5 + (40 + 6) / 2, 6 + (50 + 12) / 2,
+                                                      7 + (60 + 18) / 2, (8 + (128 + 131) / 2) & 255}},
+                                                    {4, {11, 22, 33, 3, 45, 56, 67, 11}}};
+    for (const auto& [filter, second] : cases) {
+        const std::optional<Bitmap> bitmap = PngDecoder::Decode(TwoByTwo(filter));
+        ASSERT_TRUE(bitmap) << int(filter);
+        EXPECT_EQ(Bytes(bitmap->rgba.begin() + 8, bitmap->rgba.end()), second) << "filter " << int(filter);
+        EXPECT_EQ(Bytes(bitmap->rgba.begin(), bitmap->rgba.begin() + 8),
+                  Bytes({10, 20, 30, 255, 40, 50, 60, 128}));
+    }
+}
+
+struct Broken {
+    const char* name;
+    Bytes file;
+};
+
+void PrintTo(const Broken& broken, std::ostream* os) {
+    *os << broken.name;
+}
+
+class UnreadablePng : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(UnreadablePng, ReadsAsNothing) {
+    EXPECT_FALSE(PngDecoder::Decode(GetParam().file));
+}
+
+Bytes Truncated(std::size_t keep) {
+    Bytes file = PngWriter::Encode(4, 4, Bytes(48, 7));
+    file.resize(std::min(keep, file.size()));
+    return file;
+}
+
+Bytes Flipped(std::size_t at) {
+    Bytes file = PngWriter::Encode(4, 4, Bytes(48, 7));
+    file[at] ^= 0x40;
+    return file;
+}
+
+const Bytes kRow = Packed({0, 1, 2, 3});
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadablePng,
+    ::testing::Values(
+        Broken{"Empty", {}}, Broken{"NotAPng", Bytes({'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0})},
+        Broken{"SignatureOnly", Truncated(8)}, Broken{"CutInTheHeader", Truncated(20)},
+        Broken{"CutInThePictureData", Truncated(40)},
+        Broken{"WithoutItsEnd", Truncated(Truncated(999).size() - 12)}, Broken{"DamagedHeader", Flipped(18)},
+        Broken{"DamagedChecksum", Flipped(31)},
+        Broken{"NoHeader", Png({Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"TwoHeaders", Png({Chunk("IHDR", Header(1, 1)), Chunk("IHDR", Header(1, 1)),
+                                  Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"ZeroWidth", Png({Chunk("IHDR", Header(0, 1)), Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"HugeSides",
+               Png({Chunk("IHDR", Header(60000, 60000)), Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"TooManyPixels",
+               Png({Chunk("IHDR", Header(8000, 8000)), Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"SixteenBits", Png({Chunk("IHDR", Header(1, 1, 16)), Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"Palette", Png({Chunk("IHDR", Header(1, 1, 8, 3)), Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"Interlaced",
+               Png({Chunk("IHDR", Header(1, 1, 8, 2, 1)), Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"TooLittleData", Png({Chunk("IHDR", Header(2, 1)), Chunk("IDAT", kRow), Chunk("IEND", {})})},
+        Broken{"TooMuchData",
+               Png({Chunk("IHDR", Header(1, 1)), Chunk("IDAT", Packed({0, 1, 2, 3, 4})), Chunk("IEND", {})})},
+        Broken{"NotDeflate",
+               Png({Chunk("IHDR", Header(1, 1)), Chunk("IDAT", {1, 2, 3, 4}), Chunk("IEND", {})})},
+        Broken{"UnknownFilter",
+               Png({Chunk("IHDR", Header(1, 1)), Chunk("IDAT", Packed({5, 1, 2, 3})), Chunk("IEND", {})})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PngDecoder, AFileThatIsMissingReadsAsNothing) {
+    EXPECT_FALSE(PngDecoder::Load("/proc/no-such-folder/captured.png"));
+    EXPECT_FALSE(PngDecoder::Load("/proc"));
+}
+
+}  // namespace
