@@ -88,9 +88,9 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
 
     // One parameter moves all three; the result objects stay where they are when the card is hidden.
     Animator& slide = card.AddComponent<Animator>();
-    slide.AddTrack({"GameOver", &card, kCardHidden, kCardShown, kSlideSeconds});
-    slide.AddTrack({"GameOver", &outcome, kOutcomeAlone, kOutcomeOnCard, kSlideSeconds, false});
-    slide.AddTrack({"GameOver", &lines, kLinesAlone, kLinesOnCard, kSlideSeconds, false});
+    slide.AddTrack({"GameOver", card.handle(), kCardHidden, kCardShown, kSlideSeconds});
+    slide.AddTrack({"GameOver", outcome.handle(), kOutcomeAlone, kOutcomeOnCard, kSlideSeconds, false});
+    slide.AddTrack({"GameOver", lines.handle(), kLinesAlone, kLinesOnCard, kSlideSeconds, false});
     controller.GameOVR = &slide;
     return parts;
 }
