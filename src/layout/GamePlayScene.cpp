@@ -50,7 +50,8 @@ void AddToolbar(Element& root, GsmeController& controller) {
                                      "GsmeController.soundOnOff", [&controller] { controller.soundOnOff(); });
     Element& rules = AddButton(root, "RulesButton", {460, 164, 56, 56}, "normal", "GsmeController.ShowRules",
                                [&controller] { controller.ShowRules(); });
-    rules.text = "?";
+    // A std::string, not the literal: g++ 12 -O3 warns falsely (-Wrestrict) on a one-character literal.
+    rules.text = std::string("?");
     rules.textBold = true;
     Element& numbered = AddPanel(root, "Numbered", {360, 164, 88, 56}, "normal");
     numbered.text = "123";
