@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "platform/ParticleEffect.h"
 #include "sharing/SocialRedirects.h"
 #include "support/HeadlessGame.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -28,12 +27,6 @@ std::string FacebookLink(const std::string& quote) {
 }
 std::string TwitterLink() {
     return "https://" + std::string(AppSettings::TwitterHost) + "/intent/tweet?text=" + StoreLink();
-}
-
-std::string DataFolder(const std::string& name) {
-    return (std::filesystem::temp_directory_path() /
-            ("notakto-gameover-" + std::to_string(getpid()) + "-" + name))
-        .string();
 }
 
 // One row of the outcome table on 3 x 3. With seed 3 the machine answers the centre with (0, 1); the
@@ -64,7 +57,8 @@ class GameOverOutcome : public ::testing::TestWithParam<Outcome> {};
 // second after that the panel and the links; presses are refused from the end on and the machine is still.
 TEST_P(GameOverOutcome, ShowsTheOutcomeThenThePanelASecondLater) {
     const Outcome& row = GetParam();
-    const std::string folder = DataFolder(row.name);
+    const TempFolder temp;
+    const std::string folder = temp.path().string();
     HeadlessGame game({"NoTak", 3, row.againstMachine, "First"}, folder);
     if (!row.sound) game.Run("press GsmeController.soundOnOff");
     game.Run("wait 0.5");
@@ -113,7 +107,6 @@ TEST_P(GameOverOutcome, ShowsTheOutcomeThenThePanelASecondLater) {
     EXPECT_EQ(game.Run("get NoTakToLogic.TotalAvailableCell"), "0\n");
     EXPECT_EQ(game.Run("tap GameOverHome\nwait 1").rfind("scene: StartScene\n", 0), 0u) << "home to the menu";
     EXPECT_FALSE(game.failed());
-    std::filesystem::remove_all(folder);
 }
 
 const std::vector<std::pair<int, int>> kUserWins = {{1, 1}, {2, 0}, {1, 2}};

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "backends/sdl/PngWriter.h"
-#include "render/PngReader.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -46,10 +47,9 @@ std::map<std::string, std::uintmax_t> Files(const std::filesystem::path& folder)
 // A process writing pictures in a loop is killed many times: at random moments, and at random moments once
 // it has begun to write a file. "captured.png" always holds one of the pictures whole.
 TEST(CaptureKill, AKilledWriterNeverLeavesAnUnreadablePicture) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("notakto-kill-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    const std::string path = (folder / "captured.png").string();
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
+    const std::string path = temp / "captured.png";
     const std::vector<std::uint8_t> pictures[2] = {Noise(1), Noise(2)};
     ASSERT_TRUE(PngWriter::Write(path, kWidth, kHeight, pictures[0]));
     const auto started = std::chrono::steady_clock::now();
@@ -84,7 +84,6 @@ TEST(CaptureKill, AKilledWriterNeverLeavesAnUnreadablePicture) {
         const std::uint32_t last = image.At(kWidth - 1, kHeight - 1);
         EXPECT_TRUE(last == LastPixel(pictures[0]) || last == LastPixel(pictures[1])) << "round " << round;
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <spng.h>
 #include <zlib.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,40 @@ TEST(PngDecoder, UndoesEveryRowFilterWithOpacity) {
         EXPECT_EQ(Bytes(bitmap->rgba.begin(), bitmap->rgba.begin() + 8),
                   Bytes({10, 20, 30, 255, 40, 50, 60, 128}));
     }
+}
+
+// An RGBA picture encoded by libspng, which picks each row's filter for itself: a writer not our own.
+Bytes EncodedBySpng(int width, int height, const Bytes& rgba) {
+    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr header{};
+    header.width = static_cast<std::uint32_t>(width);
+    header.height = static_cast<std::uint32_t>(height);
+    header.bit_depth = 8;
+    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    spng_set_ihdr(context.get(), &header);
+    if (spng_encode_image(context.get(), rgba.data(), rgba.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE))
+        return {};
+    std::size_t size = 0;
+    int error = 0;
+    std::unique_ptr<void, void (*)(void*)> buffer(spng_get_png_buffer(context.get(), &size, &error),
+                                                  std::free);
+    if (!buffer || error) return {};
+    const auto* bytes = static_cast<const std::uint8_t*>(buffer.get());
+    return Bytes(bytes, bytes + size);
+}
+
+TEST(PngDecoder, ReadsAPictureAnotherWriterEncoded) {
+    const int width = 23, height = 9;
+    Bytes rgba(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<std::uint8_t>((i * i) / 3 + i % 7);
+    const Bytes file = EncodedBySpng(width, height, rgba);
+    ASSERT_FALSE(file.empty());
+    const std::optional<Bitmap> bitmap = PngDecoder::Decode(file);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width, width);
+    EXPECT_EQ(bitmap->height, height);
+    EXPECT_EQ(bitmap->rgba, rgba);
 }
 
 struct Broken {

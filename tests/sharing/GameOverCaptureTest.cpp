@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,10 +6,11 @@
 #include <string>
 
 #include "config/AppSettings.h"
-#include "render/PngReader.h"
 #include "sharing/SocialRedirects.h"
 #include "sharing/UploadScreenShot.h"
 #include "support/HeadlessGame.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -64,10 +64,8 @@ std::string Marks(const std::string& board) {
 // Each game over replaces the picture and both links: the file left by an earlier run, then the first
 // game's picture, and the first game's quote. The Twitter link is the same after every game.
 TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("notakto-capture-runs-" + std::to_string(getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     std::ofstream(folder / "captured.png") << "left by an earlier run";
 
     HeadlessGame game({"NoTak", 3, false, "First"}, folder.string());
@@ -109,13 +107,12 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
     EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"),
               facebook + store + "&quote=I%20Won%20In%20NoTakTo,Can%20You?\n" + twitter + store + "\n");
     EXPECT_FALSE(game.failed());
-    std::filesystem::remove_all(folder);
 }
 
 // A data folder that cannot be made (its parent is a file) loses the picture and nothing else.
 TEST(GameOverCapture, AFolderThatCannotBeWrittenLeavesTheGamePlaying) {
-    const std::filesystem::path blocker =
-        std::filesystem::temp_directory_path() / ("notakto-capture-blocker-" + std::to_string(getpid()));
+    const TempFolder temp;
+    const std::filesystem::path blocker = temp.path() / "blocker";
     std::ofstream(blocker) << "a file, not a folder";
     const std::filesystem::path folder = blocker / "data";
 
@@ -130,7 +127,6 @@ TEST(GameOverCapture, AFolderThatCannotBeWrittenLeavesTheGamePlaying) {
     game.Run("tap GameOverReplay\nwait 0.5");
     EXPECT_EQ(game.Run("cell 1 1\nboard"), "sound: ClickAud\n...\n.X.\n...\n");
     EXPECT_FALSE(game.failed());
-    std::filesystem::remove(blocker);
 }
 
 }  // namespace
