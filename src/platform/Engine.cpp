@@ -127,12 +127,17 @@ void Engine::Destroy(Element& element, double delaySeconds) {
     delayed_.push_back({element.handle(), now_ + SecondsToMicros(std::max(0.0, delaySeconds))});
 }
 
-bool Engine::HasPendingWork() const {
-    if (fade_.running() || pendingLoad_ || !delayed_.empty() || scheduler_.PendingCount() > 0) return true;
-    if (!scene_) return false;
-    for (Component* component : scene_->components()) {
-        if (auto* animator = dynamic_cast<Animator*>(component); animator && animator->Animating())
-            return true;
+std::optional<Micros> Engine::NextWake() const {
+    if (fade_.running() || pendingLoad_) return now_;
+    if (scene_) {
+        for (Component* component : scene_->components()) {
+            if (auto* animator = dynamic_cast<Animator*>(component); animator && animator->Animating())
+                return now_;
+        }
     }
-    return false;
+    std::optional<Micros> wake = scheduler_.NextWake();
+    for (const DelayedDestroy& entry : delayed_) {
+        if (!wake || entry.due < *wake) wake = entry.due;
+    }
+    return wake;
 }

@@ -72,9 +72,10 @@ class Engine {
     Catalogue& catalogue() { return catalogue_; }
     const Catalogue& catalogue() const { return catalogue_; }
 
-    // Is anything pending that needs frames without input: a routine, a fade, an animation, a delayed
-    // destruction? Used by the window loop to wait for input instead of spinning.
-    bool HasPendingWork() const;
+    // The earliest time at which a frame has work to do without input: now while a fade, an animation, a
+    // scene load or a routine waiting for a frame needs the next frame; else the due time of the earliest
+    // timed wait or delayed destruction; none when nothing is pending. The window loop sleeps until then.
+    std::optional<Micros> NextWake() const;
 
   private:
     struct DelayedDestroy {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl/BitmapScaler.h"
+#include "render/BitmapScaler.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "backends/sdl/PngWriter.h"
+#include "render/PngWriter.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"
 

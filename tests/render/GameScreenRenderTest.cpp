@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "backends/sdl/OffscreenRenderer.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
+#include "render/OffscreenRenderer.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 #include "support/PngImage.h"

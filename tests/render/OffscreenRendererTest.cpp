@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <limits>
 
-#include "backends/sdl/OffscreenRenderer.h"
-#include "backends/sdl/Renderer.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
+#include "render/OffscreenRenderer.h"
+#include "render/Renderer.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 #include "support/PngImage.h"
@@ -190,6 +190,9 @@ TEST_F(OffscreenRendererTest, ParticleBurstSparklesOverItsElementWhileItLasts) {
 TEST_F(OffscreenRendererTest, MatchesAWindowDrawnWithTheSoftwareRenderer) {
     OffscreenRenderer out(360, 640);
     ASSERT_TRUE(out.Render(engine));
+    // A window needs a video driver (the offscreen renderer needs none): the dummy one needs no display.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     SDL_Renderer* target = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -207,6 +210,7 @@ TEST_F(OffscreenRendererTest, MatchesAWindowDrawnWithTheSoftwareRenderer) {
     }
     SDL_DestroyRenderer(target);
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(OffscreenRendererTest, WritesWhatItDrewAsPng) {

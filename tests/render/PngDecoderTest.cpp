@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/sdl/PngDecoder.h"
-#include "backends/sdl/PngWriter.h"
+#include "render/PngDecoder.h"
+#include "render/PngWriter.h"
 
 namespace {
 

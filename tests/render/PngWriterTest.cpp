@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "backends/sdl/PngWriter.h"
+#include "render/PngWriter.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"
 

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlApp.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
+#include "render/Renderer.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"
 

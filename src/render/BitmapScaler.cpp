@@ -1,4 +1,4 @@
-#include "backends/sdl/BitmapScaler.h"
+#include "render/BitmapScaler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/PngDecoder.h"
+#include "render/PngDecoder.h"
 
 #include <zlib.h>
 
