@@ -84,6 +84,10 @@ TEST(CaptureKill, AKilledWriterNeverLeavesAnUnreadablePicture) {
         const std::uint32_t last = image.At(kWidth - 1, kHeight - 1);
         EXPECT_TRUE(last == LastPixel(pictures[0]) || last == LastPixel(pictures[1])) << "round " << round;
     }
+    // What the killed writers left half-written goes when the app starts next.
+    PngWriter::RemoveStaleTemporaries(folder.string());
+    EXPECT_EQ(Files(folder).size(), 1u);
+    EXPECT_EQ(Files(folder).count("captured.png"), 1u);
 }
 
 }  // namespace
