@@ -56,7 +56,7 @@ TEST(FrameSignature, ChangesWithWhatIsDrawnAndOnlyWithThat) {
         {"a text goes", [](Screen& s) { s.Find("Label").text.reset(); }, true},
         {"a hidden panel shows", [](Screen& s) { s.Find("Hidden").active = true; }, true},
         {"a hidden text changes", [](Screen& s) { s.Find("Inside").text = "now"; }, false},
-        {"a tag changes", [](Screen& s) { s.Find("Tile").tag = "X"; }, false},
+        {"a tag changes", [](Screen& s) { s.Find("Tile").tag = "Blocked"; }, false},
         {"a picture read from a file is stored again under its name",
          [](Screen& s) {
              s.engine.catalogue().AddBitmap("read", Bitmap{1, 1, {1, 2, 3, 255}});
