@@ -10,11 +10,8 @@ constexpr std::uint32_t kBackdrop = 0x1b1f3bff;
 
 // A picture two pixels wide and four tall: its top half one colour, its bottom half the other.
 Bitmap Halves(std::uint32_t top, std::uint32_t bottom) {
-    Bitmap bitmap{2, 4, {}};
-    for (int i = 0; i < 8; ++i) {
-        const std::uint32_t colour = i < 4 ? top : bottom;
-        for (int shift = 24; shift >= 0; shift -= 8) bitmap.rgba.push_back(std::uint8_t(colour >> shift));
-    }
+    Bitmap bitmap{2, 4, std::vector<std::uint8_t>(32)};
+    for (int i = 0; i < 32; ++i) bitmap.rgba[i] = std::uint8_t((i < 16 ? top : bottom) >> (24 - 8 * (i % 4)));
     return bitmap;
 }
 

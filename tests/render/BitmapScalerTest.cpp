@@ -6,11 +6,14 @@ namespace {
 
 // A picture whose pixel (x, y) is opaque with red x, green y and blue 7.
 Bitmap Ramp(int width, int height) {
-    Bitmap bitmap{width, height, {}};
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint8_t pixel[4] = {std::uint8_t(x), std::uint8_t(y), 7, 255};
-            bitmap.rgba.insert(bitmap.rgba.end(), pixel, pixel + 4);
+            std::uint8_t* pixel = &bitmap.rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+            pixel[0] = std::uint8_t(x);
+            pixel[1] = std::uint8_t(y);
+            pixel[2] = 7;
+            pixel[3] = 255;
         }
     }
     return bitmap;

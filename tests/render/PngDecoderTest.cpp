@@ -2,6 +2,7 @@
 #include <spng.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,26 +15,30 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void PutU32(Bytes& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
+// Files are built in place, by index: g++ 12 at -O3 misreads a vector growing from empty as an overflow.
+void PutU32(Bytes& out, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
 }
 
 // A chunk with its length and a correct checksum, so that a case fails for what it means to test.
 Bytes Chunk(const std::string& type, const Bytes& data) {
-    Bytes chunk;
-    PutU32(chunk, static_cast<std::uint32_t>(data.size()));
-    chunk.insert(chunk.end(), type.begin(), type.end());
-    chunk.insert(chunk.end(), data.begin(), data.end());
-    PutU32(chunk, static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(data.size() + 4))));
+    Bytes chunk(12 + data.size());
+    PutU32(chunk, 0, static_cast<std::uint32_t>(data.size()));
+    std::copy(type.begin(), type.end(), chunk.begin() + 4);
+    std::copy(data.begin(), data.end(), chunk.begin() + 8);
+    PutU32(chunk, 8 + data.size(),
+           static_cast<std::uint32_t>(crc32(0, chunk.data() + 4, static_cast<uInt>(data.size() + 4))));
     return chunk;
 }
 
 Bytes Header(std::uint32_t width, std::uint32_t height, std::uint8_t depth = 8, std::uint8_t type = 2,
              std::uint8_t interlace = 0) {
-    Bytes data;
-    PutU32(data, width);
-    PutU32(data, height);
-    data.insert(data.end(), {depth, type, 0, 0, interlace});
+    Bytes data(13);
+    PutU32(data, 0, width);
+    PutU32(data, 4, height);
+    data[8] = depth;
+    data[9] = type;
+    data[12] = interlace;
     return data;
 }
 
@@ -46,8 +51,16 @@ Bytes Packed(const Bytes& raw) {
 }
 
 Bytes Png(const std::vector<Bytes>& chunks) {
-    Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    for (const Bytes& chunk : chunks) file.insert(file.end(), chunk.begin(), chunk.end());
+    static const std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::size_t size = 8;
+    for (const Bytes& chunk : chunks) size += chunk.size();
+    Bytes file(size);
+    std::copy(kSignature, kSignature + 8, file.begin());
+    std::size_t at = 8;
+    for (const Bytes& chunk : chunks) {
+        std::copy(chunk.begin(), chunk.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+        at += chunk.size();
+    }
     return file;
 }
 
