@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 
 #include "backends/sdl/Mixer.h"
+#include "backends/sdl/SdlLog.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 #include "render/PngDecoder.h"
@@ -38,7 +38,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::Log(const std::string& line) {
-    std::cout << line << std::endl;
+    SdlLog::Line(line);
 }
 
 void SdlPlatform::SoundStarted(SoundSource& source) {
