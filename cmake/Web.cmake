@@ -1,8 +1,8 @@
-# The emscripten builds, made by scripts/web: the page (index.html with its .js, .wasm and .data) and the
-# headless script driver for node (notakto.js), with the icons and manifest of the page. Both link the same game and backend libraries as the
-# desktop app; the page adds the browser-only glue of src/backends/web.
+# The emscripten builds, made by scripts/web: the page (index.html with its .js, .wasm and .data, its
+# icons and manifest) and the headless script driver for node (notakto.js). Both link the same game and
+# backend libraries as the desktop app.
 
-# The browser's side of the SDL backend.
+# The browser's side of the SDL backend: the loop in the page, the page script's hooks, its test interface.
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backends/web/*.cpp)
 target_sources(notakto_sdl PRIVATE ${web_sources})
 
@@ -13,7 +13,8 @@ set(font_dir /usr/share/fonts/truetype/dejavu)
 set(web_common_links -sALLOW_MEMORY_GROWTH=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
 
 # The page carries the two DejaVu faces cut down to the Latin letters and punctuation its texts use: a
-# twelfth of their size, kerned and hinted as the whole fonts are. The game finds them where the desktop app finds the whole fonts.
+# twelfth of their size, kerned and hinted as the whole fonts are. The game finds them where the desktop
+# app finds the whole fonts.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(font_subset_dir ${CMAKE_BINARY_DIR}/fonts)
 set(font_subsets)
