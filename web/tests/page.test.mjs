@@ -41,6 +41,7 @@ function differs(before, afterwards, box) {
 }
 
 const freeCells = (board) => [...board].filter((mark) => mark === '.').length;
+const marks = (board) => [...board].filter((mark) => mark === 'X').length;
 
 before(async () => {
   mkdirSync(shots, { recursive: true });
@@ -140,31 +141,27 @@ test('from the splash to the menu to a 3 x 3 game against the machine, played to
   await until(page, async (p) => freeCells(await probe.board(p)) === 9, 'the 3 x 3 board');
   await new Promise((done) => setTimeout(done, 900));  // the fade uncovers the board
 
-  // Touch the cells in reading order: every free one gets the user's X, the machine answers, until no
-  // cell is free. Whoever marked last has won.
-  let lastByUser = false;
+  // Touch the cells in reading order: every free one gets the user's X and, while a cell is free, the
+  // machine's X after it, until no cell is free. The user moved first, so an odd count of marks means the
+  // user made the last one and has won.
   let playing;
   for (let row = 0; row < 3; ++row) {
     for (let column = 0; column < 3; ++column) {
       const board = await probe.board(page);
       if (board.split('\n')[row][column] !== '.') continue;
       const cell = await probe.cell(page, row, column);
-      const shown = await screenshot(page);
-      playing = shown;
+      playing = await screenshot(page);
       await tapBox(page, cell);
-      const marked = await until(page, async (p) => {
+      await until(page, async (p) => {
         const now = await probe.board(p);
-        return now.split('\n')[row][column] === 'X' && now;
-      }, `the user's mark on cell ${row} ${column}`);
-      lastByUser = freeCells(marked) === 0;
-      if (!lastByUser) {
-        await until(page, async (p) => freeCells(await probe.board(p)) < freeCells(marked), 'the machine');
-      }
+        return now.split('\n')[row][column] === 'X' && (marks(now) === marks(board) + 2 || freeCells(now) === 0);
+      }, `the user's mark on cell ${row} ${column} and the machine's answer`);
       await new Promise((done) => setTimeout(done, 300));
       const drawn = await screenshot(page, row + column === 0 ? join(shots, 'game.png') : undefined);
-      assert.ok(differs(shown, drawn, cell) > 10, `the X is drawn on cell ${row} ${column}`);
+      assert.ok(differs(playing, drawn, cell) > 10, `the X is drawn on cell ${row} ${column}`);
     }
   }
+  const lastByUser = marks(await probe.board(page)) % 2 === 1;
   assert.equal(freeCells(await probe.board(page)), 0);
 
   const [banner, other, headline] = lastByUser ? ['NotakToWin', 'NoTakToLose', 'You Win!']
@@ -232,7 +229,9 @@ test('share links open in a new tab that has no hold on the game', async () => {
   const share = await settled(page, (p) => probe.control(p, 'SocialRedirects.TwitterShare'), 'the share buttons');
   const opened = browser.waitForTarget((target) => target.type() === 'page' && target.url().startsWith('https://'),
     { timeout: 5000 });
-  await tapBox(page, share);
+  // The press opens the tab as the finger goes down; the new tab comes to the front, and the lift of the
+  // finger reaches the game only once the game's tab is in front again.
+  const tapping = tapBox(page, share);
   const tab = await opened;
   assert.match(tab.url(), /^https:\/\/twitter\.com\/intent\/tweet\?/);
   const devtools = await browser.target().createCDPSession();
@@ -242,6 +241,8 @@ test('share links open in a new tab that has no hold on the game', async () => {
   await devtools.detach();
   assert.equal(page.url().startsWith(base), true, 'the game stays where it was');
   await (await tab.page())?.close();
+  await page.bringToFront();
+  await tapping;
 });
 
 test('the address opens the game screen directly; values of unknown form are ignored', async () => {

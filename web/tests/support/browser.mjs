@@ -36,7 +36,7 @@ export async function launchBrowser() {
   // Chromium refuses to start as root with its sandbox; only then is it turned off.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({
-    executablePath: findChromium(), headless: true, userDataDir: profile, args,
+    executablePath: findChromium(), headless: true, userDataDir: profile, args, protocolTimeout: 60_000,
     // Pop-ups are blocked as in a user's browser: a link must open from a touch.
     ignoreDefaultArgs: ['--disable-popup-blocking'],
   });
