@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "notakto/CellList.h"
+#include "board/CellList.h"
+#include "board/GridMirror.h"
 #include "notakto/MachineBoard.h"
 #include "platform/Component.h"
 #include "platform/Element.h"
@@ -112,6 +113,7 @@ class NoTakToLogic : public Component {
     const MachineBoard& machineBoard() const { return machineBoard_; }
 
   private:
+    GridMirror::ScanFields ScanFieldsOf();
     bool HasBoard() const;
     bool InGrid(const Element* cell) const;
     void ShowCount();

@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "board/LineBoard.h"
+#include "board/LineGeometry.h"
+
+class Element;
+
+// Between a game component's grid of cell elements and the pure board model: a cell's index in the grid,
+// the model's board read from the cells' tags, and the component's neighbour-scan fields written from the
+// model's neighbourhood and read back as indices.
+class GridMirror {
+  public:
+    using Grid = std::vector<std::vector<Element*>>;
+    using Slots = std::array<Element*, 2>;
+    // A component's eight direction arrays, in their declaration order.
+    using DirectionArrays = std::array<Slots*, kDirectionCount>;
+    // A component's neighbour-scan fields.
+    struct ScanFields {
+        int& k;
+        int& posRow;
+        int& posCol;
+        int& holdRow;
+        int& holdColumn;
+        DirectionArrays arrays;
+    };
+
+    // side is the grid's row count (the grid is square); entries the grid lacks count as absent.
+    GridMirror(const Grid& grid, int side) : grid_(grid), side_(side) {}
+
+    // Index of the cell, first match row by row; kNoCell when it is not in the grid.
+    int Locate(const Element* cell) const;
+    // The cell at the index; null off the grid.
+    Element* At(int index) const;
+
+    // The neighbour scan: locates the cell (a cell not in the grid leaves the held position as it was),
+    // then writes the cells around the held position into the direction arrays. Slots beyond the board are
+    // not written; the cursor ends on the held position with k = 0.
+    void Scan(const Element* cell, const ScanFields& fields) const;
+    // The cells in the direction arrays as indices, for arrays scanned around the held position.
+    Neighbourhood Read(const ScanFields& fields) const;
+    // The cells of the neighbourhood as their tags show them: "Selected" marked, "Blocked" blocked, any
+    // other tag free. Cells outside the neighbourhood read as free.
+    LineBoard Tags(const Neighbourhood& around) const;
+
+  private:
+    const Grid& grid_;
+    int side_;
+};
