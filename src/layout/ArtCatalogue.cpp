@@ -37,6 +37,13 @@ void FillArtCatalogue(Catalogue& catalogue) {
                                              {1, 0.62f, 0.62f, 1}, 0.25f, 0.04f));
     catalogue.AddPicture("unSelectedSprite",
                          Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
+    // The Solitaire numbering toggle, on and off, and a cell freed by a withdrawal (drawn as a free cell).
+    catalogue.AddPicture("NumberingOn",
+                         Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f));
+    catalogue.AddPicture("NumberingOff", Style(PictureShape::Panel, {0.22f, 0.26f, 0.38f, 1},
+                                               {0.35f, 0.40f, 0.55f, 1}, 0.3f, 0.04f));
+    catalogue.AddPicture("FreedCell",
+                         Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
     catalogue.AddPicture("UserSprite",
                          Style(PictureShape::Cross, kTile, {0.89f, 0.27f, 0.33f, 1}, 0.14f, 0.16f));
     catalogue.AddPicture("MachineSprite", Style(PictureShape::BlockedCell, {0.33f, 0.36f, 0.45f, 1},

@@ -2,6 +2,7 @@
 
 #include "layout/LayoutKit.h"
 #include "layout/RulesPanel.h"
+#include "layout/SolitaireLayout.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Animator.h"
@@ -140,4 +141,5 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller);
+    WireSolitaire(solitaire, logic, controller);
 }

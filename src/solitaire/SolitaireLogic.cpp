@@ -1,11 +1,27 @@
 #include "solitaire/SolitaireLogic.h"
 
+#include <algorithm>
+
+#include "match/AudioManager.h"
 #include "match/FlowManager.h"
-#include "platform/Element.h"
+#include "match/GsmeController.h"
+#include "notakto/NoTakToLogic.h"
+#include "platform/Engine.h"
 #include "platform/ValueFormat.h"
 
 int SolitaireLogic::row = 0;
 int SolitaireLogic::col = 0;
+
+namespace {
+
+constexpr int kSmallestBoard = 3;
+// The selection numbers' size per board size, 3 x 3 to 10 x 10.
+constexpr int kFontSizes[] = {100, 90, 80, 70, 60, 55, 50, 50};
+// The sizes are in the pixels of a screen twice as wide as the layout's 540 reference pixels.
+constexpr float kFontScale = 0.5f;
+constexpr Color kNumberColor{0.08f, 0.10f, 0.17f, 1};
+
+}  // namespace
 
 void SolitaireLogic::Start() {
     StartRoutine(StartSequence());
@@ -15,9 +31,11 @@ Routine SolitaireLogic::StartSequence() {
     co_await WaitSeconds{0.2};
     if (FlowManager::GameName == "Solitare") {
         // Without a board panel of the right size (an unknown board size) there is nothing to play on.
-        const bool boardFits = GamePanel && row > 0 && row == col &&
+        const bool boardFits = GamePanel && row >= kSmallestBoard && row == col &&
+                               row < kSmallestBoard + static_cast<int>(std::size(kFontSizes)) &&
                                GamePanel->childCount() >= static_cast<std::size_t>(row * col);
         if (!boardFits) co_return;
+        fontSize = kFontSizes[row - kSmallestBoard];
         Height = row;
         width = col;
         GridMatrix.assign(static_cast<std::size_t>(Height),
@@ -33,19 +51,214 @@ Routine SolitaireLogic::StartSequence() {
     StartIsClear = true;
 }
 
-void SolitaireLogic::UserTurn(Element*) {}
+GridMirror::ScanFields SolitaireLogic::ScanFieldsOf() {
+    return {k,
+            posRow,
+            posCol,
+            HoldInstanceRow,
+            HoldInstanceCol,
+            {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight, &VerticalTop,
+             &VerticalBottom, &HorizontalLeft, &HorizontalRight}};
+}
+
+bool SolitaireLogic::InGrid(const Element* cell) const {
+    return GridMirror(GridMatrix, Height).Locate(cell) != kNoCell;
+}
+
+void SolitaireLogic::UserTurn(Element* gmObj) {
+    if (!StartIsClear || !InGrid(gmObj)) return;
+    if (gmObj->tag == "Blocked") return;
+    if (gmObj->tag == "Selected") {
+        ReTurn(gmObj);
+        return;
+    }
+    MakeSlectionInBoard("User", gmObj);
+    Numbering(false);
+    SuperAI();
+}
+
+void SolitaireLogic::MakeSlectionInBoard(const std::string& member, Element* gmObj) {
+    if (!gmObj) return;
+    if (member == "User") {
+        gmObj->picture = UserSprite;
+        gmObj->tag = "Selected";
+        selectionOrder_.push_back(gmObj);
+    } else if (member == "Computer") {
+        gmObj->picture = MachineSprite;
+        Blink(*gmObj);
+        gmObj->tag = "Blocked";
+        blockedCell.push_back(gmObj);
+    } else {
+        return;
+    }
+    TotalCellRemain();
+    if (member != "Computer") FindAdjacent(gmObj, false);
+}
+
+void SolitaireLogic::Blink(Element& cell) {
+    if (!blink) return;
+    Element& copy = engine().Instantiate(*blink, cell);
+    copy.rect = {0, 0, cell.rect.w, cell.rect.h};
+    copy.active = true;
+    engine().Destroy(copy, 1.0);
+}
+
+void SolitaireLogic::FindAdjacent(Element* Selected, bool) {
+    GridMirror(GridMatrix, Height).Scan(Selected, ScanFieldsOf());
+}
+
+void SolitaireLogic::TotalCellRemain() {
+    int taken = 0;
+    for (const auto& line : GridMatrix) {
+        for (const Element* cell : line) taken += cell->tag == "Selected" || cell->tag == "Blocked";
+    }
+    TotalAvailableCell = Height * width - taken;
+}
+
+void SolitaireLogic::Numbering(bool) {
+    int selected = 0;
+    for (const auto& line : GridMatrix) {
+        for (const Element* cell : line) selected += cell->tag == "Selected";
+    }
+    if (selected >= 1) {
+        if (NumberText) NumberText->text = "Your Selection: " + std::to_string(selected);
+        MainCount = selected;
+    }
+    ShowNumbers();
+}
+
+void SolitaireLogic::ShowNumbers() {
+    for (const auto& line : GridMatrix) {
+        for (Element* cell : line) cell->text.reset();
+    }
+    if (!useNum) return;
+    int number = 0;
+    for (Element* cell : selectionOrder_) {
+        cell->text = std::to_string(++number);
+        cell->textSize = static_cast<float>(fontSize) * kFontScale;
+        cell->textBold = true;
+        cell->textColor = kNumberColor;
+    }
+}
+
+void SolitaireLogic::SelectNumbering(Element* image) {
+    useNum = !useNum;
+    if (image) image->picture = SelectUnselect[useNum ? 0 : 1];
+    Numbering(false);
+}
+
+void SolitaireLogic::SuperAI() {
+    const GridMirror grid(GridMatrix, Height);
+    const Neighbourhood around = grid.Read(ScanFieldsOf());
+    const BlockList blocks = grid.Tags(around).Blocks(LineGeometry::Windows(around));
+    for (int cell : blocks) MakeSlectionInBoard("Computer", grid.At(cell));
+    FlashOut();
+}
+
+void SolitaireLogic::FlashOut() {
+    Slots* all[] = {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight,
+                    &VerticalTop,     &VerticalBottom,   &HorizontalLeft,     &HorizontalRight};
+    for (Slots* slots : all) (*slots)[0] = nullptr;
+    for (Slots* slots : all) (*slots)[1] = nullptr;
+}
+
+void SolitaireLogic::ReTurn(Element* gmObj) {
+    std::size_t n = blockedCell.size();
+    CancelSelection(gmObj);
+    --MainCount;
+    if (NumberText) NumberText->text = "Your Selection: " + std::to_string(MainCount);
+    ++TotalAvailableCell;
+    // Each freeing starts again at the head of the list, so cells are freed in list order and the cells
+    // kept keep their order.
+    while (n >= 1) {
+        std::size_t i = 0;
+        while (i < n) {
+            FindAdjacent(blockedCell[i], false);
+            if (!CellToBeReset()) break;
+            ++i;
+        }
+        if (i == n) break;
+        CancelSelection(blockedCell[i]);
+        blockedCell.erase(blockedCell.begin() + static_cast<std::ptrdiff_t>(i));
+        n = blockedCell.size();
+        ++TotalAvailableCell;
+    }
+    GameOver = false;
+    ShowNumbers();
+}
+
+void SolitaireLogic::CancelSelection(Element* gmObj) {
+    gmObj->picture = SelectUnselect[2];
+    gmObj->tag = "Untagged";
+    selectionOrder_.erase(std::remove(selectionOrder_.begin(), selectionOrder_.end(), gmObj),
+                          selectionOrder_.end());
+}
+
+bool SolitaireLogic::CellToBeReset() {
+    const GridMirror grid(GridMatrix, Height);
+    const Neighbourhood around = grid.Read(ScanFieldsOf());
+    const bool completes = grid.Tags(around).Completes(LineGeometry::Windows(around));
+    FlashOut();
+    return completes;
+}
 
 void SolitaireLogic::DescribeFields(FieldTable& table) const {
-    table.Add("GamePanel", [this] { return ValueFormat::Ref(GamePanel); });
+    auto flag = [&table](const char* name, const bool& value) {
+        table.Add(name, [&value] { return ValueFormat::Bool(value); });
+    };
+    auto number = [&table](const char* name, const int& value) {
+        table.Add(name, [&value] { return ValueFormat::Int(value); });
+    };
+    auto ref = [&table](const char* name, Element* const& value) {
+        table.Add(name, [&value] { return ValueFormat::Ref(value); });
+    };
+    auto owner = [&table](const char* name, const auto& component) {
+        table.Add(name,
+                  [&component] { return ValueFormat::Ref(component ? &component->element() : nullptr); });
+    };
+    auto slots = [&table](const char* name, const Slots& value) {
+        table.Add(name, [&value] { return ValueFormat::Refs({value[0], value[1]}); });
+    };
+    table.Add("blockedCell", [this] { return ValueFormat::Refs(blockedCell); });
+    owner("audioManager", audioManager);
+    flag("useNum", useNum);
+    flag("GameOver", GameOver);
+    table.Add("UserSprite", [this] { return UserSprite; });
+    table.Add("MachineSprite", [this] { return MachineSprite; });
+    ref("GamePanel", GamePanel);
+    ref("blink", blink);
+    ref("GameOverPanel", GameOverPanel);
     table.Add("GridMatrix", [this] {
         std::vector<Element*> cells;
         for (const auto& line : GridMatrix) cells.insert(cells.end(), line.begin(), line.end());
         return ValueFormat::Refs(cells);
     });
-    table.Add("Height", [this] { return ValueFormat::Int(Height); });
-    table.Add("width", [this] { return ValueFormat::Int(width); });
-    table.Add("k", [this] { return ValueFormat::Int(k); });
-    table.Add("TotalAvailableCell", [this] { return ValueFormat::Int(TotalAvailableCell); });
-    table.Add("NumberText", [this] { return ValueFormat::Ref(NumberText); });
-    table.Add("StartIsClear", [this] { return ValueFormat::Bool(StartIsClear); });
+    slots("DiagonalTopLeft", DiagonalTopLeft);
+    slots("DiagonalTopRight", DiagonalTopRight);
+    slots("DiagonalBottomLeft", DiagonalBottomLeft);
+    slots("DiagonalBottomRight", DiagonalBottomRight);
+    slots("VerticalTop", VerticalTop);
+    slots("VerticalBottom", VerticalBottom);
+    slots("HorizontalLeft", HorizontalLeft);
+    slots("HorizontalRight", HorizontalRight);
+    number("Height", Height);
+    number("width", width);
+    number("k", k);
+    number("TotalAvailableCell", TotalAvailableCell);
+    number("posRow", posRow);
+    number("posCol", posCol);
+    number("HoldInstanceRow", HoldInstanceRow);
+    number("HoldInstanceCol", HoldInstanceCol);
+    ref("NumberText", NumberText);
+    ref("MaxedOutGameOver", MaxedOutGameOver);
+    ref("YourSlectionGameOver", YourSlectionGameOver);
+    table.Add("SelectUnselect",
+              [this] { return SelectUnselect[0] + " " + SelectUnselect[1] + " " + SelectUnselect[2]; });
+    flag("StartIsClear", StartIsClear);
+    owner("gsmeController", gsmeController);
+    ref("Congrast", Congrast);
+    ref("Sorry", Sorry);
+    owner("noTakToLogic", noTakToLogic);
+    number("MainCount", MainCount);
+    number("fontSize", fontSize);
 }

@@ -1,0 +1,22 @@
+#include "layout/SolitaireLayout.h"
+
+#include "match/GsmeController.h"
+#include "notakto/NoTakToLogic.h"
+#include "solitaire/SolitaireLogic.h"
+
+void WireSolitaire(SolitaireLogic& solitaire, NoTakToLogic& notakto, GsmeController& controller) {
+    solitaire.audioManager = notakto.audioManager;
+    solitaire.UserSprite = notakto.UserSprite;
+    solitaire.MachineSprite = notakto.MachineSprite;
+    solitaire.blink = notakto.blink;
+    solitaire.GameOverPanel = notakto.GameOverPanel;
+    solitaire.SelectUnselect = {"NumberingOn", "NumberingOff", "FreedCell"};
+    solitaire.gsmeController = &controller;
+    solitaire.noTakToLogic = &notakto;
+
+    Element* toggle = controller.Numbered;
+    if (!toggle) return;
+    toggle->picture = solitaire.SelectUnselect[1];
+    toggle->press = PressBinding{
+        "SolitaireLogic.SelectNumbering", {}, [&solitaire, toggle] { solitaire.SelectNumbering(toggle); }};
+}
