@@ -8,8 +8,8 @@
 class Element;
 
 // Between a game component's grid of cell elements and the pure board model: a cell's index in the grid,
-// the model's board read from the cells' tags, and the component's neighbour-scan fields written from the
-// model's neighbourhood and read back as indices.
+// the component's neighbour-scan fields written from the model's neighbourhood, and the scanned cells read
+// back as the model's board.
 class GridMirror {
   public:
     using Grid = std::vector<std::vector<Element*>>;
@@ -25,9 +25,16 @@ class GridMirror {
         int& holdColumn;
         DirectionArrays arrays;
     };
+    // The cells of the direction arrays: their windows, and the board as their tags show it ("Selected"
+    // marked, "Blocked" blocked, any other tag free; cells outside the arrays read as free).
+    struct Reading {
+        LineWindows windows;
+        LineBoard board;
+    };
 
+    GridMirror() = default;
     // side is the grid's row count (the grid is square); entries the grid lacks count as absent.
-    GridMirror(const Grid& grid, int side) : grid_(grid), side_(side) {}
+    GridMirror(const Grid& grid, int side);
 
     // Index of the cell, first match row by row; kNoCell when it is not in the grid.
     int Locate(const Element* cell) const;
@@ -38,13 +45,10 @@ class GridMirror {
     // then writes the cells around the held position into the direction arrays. Slots beyond the board are
     // not written; the cursor ends on the held position with k = 0.
     void Scan(const Element* cell, const ScanFields& fields) const;
-    // The cells in the direction arrays as indices, for arrays scanned around the held position.
-    Neighbourhood Read(const ScanFields& fields) const;
-    // The cells of the neighbourhood as their tags show them: "Selected" marked, "Blocked" blocked, any
-    // other tag free. Cells outside the neighbourhood read as free.
-    LineBoard Tags(const Neighbourhood& around) const;
+    // What the direction arrays hold, for arrays scanned around the held position.
+    Reading Read(const ScanFields& fields) const;
 
   private:
-    const Grid& grid_;
-    int side_;
+    int side_ = 0;
+    std::array<Element*, LineGeometry::kMaxSide * LineGeometry::kMaxSide> cells_{};
 };

@@ -1,29 +1,12 @@
 #include "board/LineBoard.h"
 
-LineBoard LineBoard::WithMark(int cell) const {
-    LineBoard next = *this;
-    next.marked_.Add(cell);
-    next.blocked_.Remove(cell);
-    return next;
-}
-
-LineBoard LineBoard::WithBlock(int cell) const {
-    LineBoard next = *this;
-    next.marked_.Remove(cell);
-    next.blocked_.Add(cell);
-    return next;
-}
-
-LineBoard LineBoard::WithFree(int cell) const {
-    LineBoard next = *this;
-    next.marked_.Remove(cell);
-    next.blocked_.Remove(cell);
-    return next;
-}
-
 BlockList LineBoard::Blocks(const LineWindows& windows) const {
-    BlockList found;
     CellSet taken = marked_.With(blocked_);
+    return Blocks(windows, taken);
+}
+
+BlockList LineBoard::Blocks(const LineWindows& windows, CellSet& taken) const {
+    BlockList found;
     for (const LineWindow& window : windows) {
         const bool firstFree = !taken.Has(window.first), secondFree = !taken.Has(window.second);
         if (marked_.Has(window.first) && secondFree) {
@@ -56,9 +39,10 @@ bool LineBoard::Completes(const LineWindows& windows) const {
     return false;
 }
 
-Placement LineBoard::Place(int cell) const {
-    Placement placement{WithMark(cell), {}};
-    placement.blocked = placement.board.Blocks(LineGeometry::WindowsAt(side_, cell));
-    for (int blocked : placement.blocked) placement.board.blocked_.Add(blocked);
-    return placement;
+BlockList LineBoard::Place(int cell) {
+    Mark(cell);
+    CellSet taken = marked_.With(blocked_);
+    const BlockList blocked = Blocks(LineGeometry::WindowsAt(side_, cell), taken);
+    blocked_ = taken.Without(marked_);
+    return blocked;
 }

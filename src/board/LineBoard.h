@@ -14,13 +14,10 @@ struct BlockList {
     const int* end() const { return cells.data() + count; }
 };
 
-// A move's outcome: the board after it and the cells it blocked, in order.
-struct Placement;
-
-// The board both games play on, as plain values: each of the N x N cells (index row * N + column) is
+// The board both games play on, as a plain value: each of the N x N cells (index row * N + column) is
 // marked, blocked or free. A free cell that would complete three marks in a row, column or diagonal is
-// blocked, so no line ever holds three marks. Every operation is pure: it reads this board and returns
-// what follows, and the game components mirror the result into their cells.
+// blocked, so no line ever holds three marks. The rule reads a board and names the cells that follow from
+// a move; the game components mirror them into their cells, the machine's playouts apply them to a copy.
 class LineBoard {
   public:
     LineBoard() = default;
@@ -35,9 +32,11 @@ class LineBoard {
     bool IsBlocked(int cell) const { return !marked_.Has(cell) && blocked_.Has(cell); }
     bool IsFree(int cell) const { return !marked_.Has(cell) && !blocked_.Has(cell); }
 
-    LineBoard WithMark(int cell) const;
-    LineBoard WithBlock(int cell) const;
-    LineBoard WithFree(int cell) const;
+    // Marks the cell, without looking at its lines.
+    void Mark(int cell) {
+        marked_.Add(cell);
+        blocked_.Remove(cell);
+    }
 
     // The line rule after a mark, over the windows through the mark: in each window in turn, a free cell
     // whose partner is marked is blocked. A cell blocked by one window is no longer free for the later ones.
@@ -46,18 +45,16 @@ class LineBoard {
     BlockList Threats(const LineWindows& windows) const;
     // Does a window hold two marked cells, so that a mark in the middle would complete a line?
     bool Completes(const LineWindows& windows) const;
-    bool Completes(int cell) const { return Completes(LineGeometry::WindowsAt(side_, cell)); }
 
-    // A whole mark: the cell is marked and every free cell it makes complete a line is blocked.
-    Placement Place(int cell) const;
+    // A whole mark on this board: the cell is marked and every free cell it makes complete a line is
+    // blocked. Returns the cells blocked, in order.
+    BlockList Place(int cell);
 
   private:
+    // Blocks with taken as the cells that are not free; each cell blocked is added to it.
+    BlockList Blocks(const LineWindows& windows, CellSet& taken) const;
+
     int side_ = 0;
     CellSet marked_;
     CellSet blocked_;
-};
-
-struct Placement {
-    LineBoard board;
-    BlockList blocked;
 };

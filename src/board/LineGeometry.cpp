@@ -32,24 +32,8 @@ constexpr SlotRef kWindowSlots[12][2] = {
     {{kDiagonalTopRight, 0}, {kDiagonalBottomLeft, 0}},
 };
 
-// Every cell's windows for every board size, sides 1..10 one after the other.
-struct WindowTable {
-    WindowTable() {
-        for (int side = 1; side <= LineGeometry::kMaxSide; ++side) {
-            first[side] = static_cast<int>(cells.size());
-            for (int cell = 0; cell < side * side; ++cell)
-                cells.push_back(LineGeometry::Windows(LineGeometry::Around(side, cell)));
-        }
-    }
-    std::array<int, LineGeometry::kMaxSide + 1> first{};
-    std::vector<LineWindows> cells;
-};
-
-}  // namespace
-
-Neighbourhood LineGeometry::Around(int side, int cell) {
+Neighbourhood Scan(int side, int cell) {
     Neighbourhood around;
-    if (side < 1 || side > kMaxSide || cell < 0 || cell >= side * side) return around;
     const int row = cell / side, column = cell % side;
     for (int direction = 0; direction < kDirectionCount; ++direction) {
         const Step step = kSteps[direction];
@@ -60,6 +44,46 @@ Neighbourhood LineGeometry::Around(int side, int cell) {
         }
     }
     return around;
+}
+
+// Every cell's neighbourhood and windows for every board size, sides 1..10 one after the other.
+class LineTable {
+  public:
+    struct Entry {
+        Neighbourhood around;
+        LineWindows windows;
+    };
+
+    LineTable() {
+        for (int side = 1; side <= LineGeometry::kMaxSide; ++side) {
+            first_[side] = static_cast<int>(cells_.size());
+            for (int cell = 0; cell < side * side; ++cell) {
+                const Neighbourhood around = Scan(side, cell);
+                cells_.push_back({around, LineGeometry::Windows(around)});
+            }
+        }
+    }
+
+    const Entry& At(int side, int cell) const {
+        static const Entry none{};
+        const bool onBoard = side >= 1 && side <= LineGeometry::kMaxSide && cell >= 0 && cell < side * side;
+        return onBoard ? cells_[static_cast<std::size_t>(first_[side] + cell)] : none;
+    }
+
+  private:
+    std::array<int, LineGeometry::kMaxSide + 1> first_{};
+    std::vector<Entry> cells_;
+};
+
+const LineTable& Table() {
+    static const LineTable table;
+    return table;
+}
+
+}  // namespace
+
+const Neighbourhood& LineGeometry::Around(int side, int cell) {
+    return Table().At(side, cell).around;
 }
 
 LineWindows LineGeometry::Windows(const Neighbourhood& around) {
@@ -74,8 +98,5 @@ LineWindows LineGeometry::Windows(const Neighbourhood& around) {
 }
 
 const LineWindows& LineGeometry::WindowsAt(int side, int cell) {
-    static const WindowTable table;
-    static const LineWindows none{};
-    if (side < 1 || side > kMaxSide || cell < 0 || cell >= side * side) return none;
-    return table.cells[static_cast<std::size_t>(table.first[side] + cell)];
+    return Table().At(side, cell).windows;
 }

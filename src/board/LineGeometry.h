@@ -53,9 +53,9 @@ class LineGeometry {
   public:
     static constexpr int kMaxSide = 10;
 
-    // The neighbour scan of the cell on a board of the side; a side outside 1..10 or a cell off the board
-    // gives an empty neighbourhood.
-    static Neighbourhood Around(int side, int cell);
+    // The neighbour scan of the cell on a board of the side, worked out once per board size; a side outside
+    // 1..10 or a cell off the board gives an empty neighbourhood.
+    static const Neighbourhood& Around(int side, int cell);
     // The windows whose two cells are both in the neighbourhood, in the fixed order.
     static LineWindows Windows(const Neighbourhood& around);
     // Windows(Around(side, cell)), worked out once per board size.

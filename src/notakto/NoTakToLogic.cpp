@@ -114,13 +114,11 @@ void NoTakToLogic::SuperAI(bool JustChecking, std::vector<Element*>* arrayList) 
     // The windows through the scanned mark, read from the direction arrays; the board's line rule says
     // which of their cells to block.
     const GridMirror grid(GridMatrix, Height);
-    const Neighbourhood around = grid.Read(ScanFieldsOf());
-    const LineBoard board = grid.Tags(around);
-    const LineWindows windows = LineGeometry::Windows(around);
+    const GridMirror::Reading scanned = grid.Read(ScanFieldsOf());
     if (!JustChecking) {
-        for (int cell : board.Blocks(windows)) MakeSlectionInBoard("Computer", grid.At(cell));
+        for (int cell : scanned.board.Blocks(scanned.windows)) MakeSlectionInBoard("Computer", grid.At(cell));
     } else if (arrayList) {
-        for (int cell : board.Threats(windows)) arrayList->push_back(grid.At(cell));
+        for (int cell : scanned.board.Threats(scanned.windows)) arrayList->push_back(grid.At(cell));
     }
     MachineStillNotGiven = false;
     FlashOut();

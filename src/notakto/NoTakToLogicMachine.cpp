@@ -131,11 +131,9 @@ bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& cand
         lastMark = !lastMark;
         // A mark whose lines cannot block anything, or after which the playout ends anyway, is only marked.
         if (freeCount >= 1 && board.CanBlock(cell)) {
-            const Placement placement = position.Place(cell);
-            position = placement.board;
-            for (int blocked : placement.blocked) take(blocked);
+            for (int blocked : position.Place(cell)) take(blocked);
         } else {
-            position = position.WithMark(cell);
+            position.Mark(cell);
         }
         cell = freeCount == 0 ? kNoCell : freeCells[freeCount == 1 ? 0 : engine().RandomRange(0, freeCount)];
     }
@@ -144,7 +142,7 @@ bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& cand
 
 void NoTakToLogic::FindAdjacentForMachine(int Selected, CellList& OccupiedList, CellList& blockedList) {
     const MachineBoard& board = machineBoard_;
-    const Neighbourhood around = LineGeometry::Around(board.side(), board.Contains(Selected) ? Selected : 0);
+    const Neighbourhood& around = LineGeometry::Around(board.side(), board.Contains(Selected) ? Selected : 0);
     MachineAI(OccupiedList, blockedList, around.slots[kDiagonalTopLeft], around.slots[kDiagonalBottomLeft],
               around.slots[kDiagonalTopRight], around.slots[kDiagonalBottomRight],
               around.slots[kHorizontalRight], around.slots[kHorizontalLeft], around.slots[kVerticalTop],

@@ -47,6 +47,7 @@ Routine SolitaireLogic::StartSequence() {
             }
         }
         TotalAvailableCell = Height * width;
+        grid_ = GridMirror(GridMatrix, Height);
     }
     StartIsClear = true;
 }
@@ -62,7 +63,7 @@ GridMirror::ScanFields SolitaireLogic::ScanFieldsOf() {
 }
 
 bool SolitaireLogic::InGrid(const Element* cell) const {
-    return GridMirror(GridMatrix, Height).Locate(cell) != kNoCell;
+    return grid_.Locate(cell) != kNoCell;
 }
 
 void SolitaireLogic::UserTurn(Element* gmObj) {
@@ -104,7 +105,7 @@ void SolitaireLogic::Blink(Element& cell) {
 }
 
 void SolitaireLogic::FindAdjacent(Element* Selected, bool) {
-    GridMirror(GridMatrix, Height).Scan(Selected, ScanFieldsOf());
+    grid_.Scan(Selected, ScanFieldsOf());
 }
 
 void SolitaireLogic::TotalCellRemain() {
@@ -148,10 +149,8 @@ void SolitaireLogic::SelectNumbering(Element* image) {
 }
 
 void SolitaireLogic::SuperAI() {
-    const GridMirror grid(GridMatrix, Height);
-    const Neighbourhood around = grid.Read(ScanFieldsOf());
-    const BlockList blocks = grid.Tags(around).Blocks(LineGeometry::Windows(around));
-    for (int cell : blocks) MakeSlectionInBoard("Computer", grid.At(cell));
+    const GridMirror::Reading scanned = grid_.Read(ScanFieldsOf());
+    for (int cell : scanned.board.Blocks(scanned.windows)) MakeSlectionInBoard("Computer", grid_.At(cell));
     FlashOut();
 }
 
@@ -195,9 +194,8 @@ void SolitaireLogic::CancelSelection(Element* gmObj) {
 }
 
 bool SolitaireLogic::CellToBeReset() {
-    const GridMirror grid(GridMatrix, Height);
-    const Neighbourhood around = grid.Read(ScanFieldsOf());
-    const bool completes = grid.Tags(around).Completes(LineGeometry::Windows(around));
+    const GridMirror::Reading scanned = grid_.Read(ScanFieldsOf());
+    const bool completes = scanned.board.Completes(scanned.windows);
     FlashOut();
     return completes;
 }

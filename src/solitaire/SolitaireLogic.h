@@ -93,6 +93,8 @@ class SolitaireLogic : public Component {
     void Blink(Element& cell);
     void ShowNumbers();
 
+    // The grid as the board model sees it, taken when the grid is built.
+    GridMirror grid_;
     // The selected cells in the order of selection, for the numbers the toggle shows.
     std::vector<Element*> selectionOrder_;
 };
