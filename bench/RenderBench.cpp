@@ -1,9 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "QuietPlatform.h"
-#include "backends/sdl/OffscreenRenderer.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
+#include "render/FrameSignature.h"
+#include "render/OffscreenRenderer.h"
 
 namespace {
 
@@ -69,5 +70,14 @@ void BM_SoftwareRenderFirstFrame10x10(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SoftwareRenderFirstFrame10x10)->Unit(benchmark::kMillisecond);
+
+// What the window spends on each frame it runs to learn whether the frame needs drawing at all.
+void BM_FrameSignature10x10(benchmark::State& state) {
+    QuietPlatform platform;
+    Engine engine(platform, 7, ResetProcessValues);
+    if (!OpenGame(engine, state)) return;
+    for (auto _ : state) benchmark::DoNotOptimize(FrameSignature::Of(engine));
+}
+BENCHMARK(BM_FrameSignature10x10)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

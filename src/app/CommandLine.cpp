@@ -3,6 +3,8 @@
 #include <charconv>
 #include <set>
 
+#include "app/DataFolder.h"
+
 namespace {
 
 // Flags that stand alone; every other flag takes a value.
@@ -28,12 +30,17 @@ std::string CommandLine::Usage() {
            "  --mode MODE         quick start: Notakto against the machine or two users (default machine)\n"
            "  --first WHO         quick start: who moves first in Notakto, First or Second (default First)\n"
            "  --script FILE       headless: read the commands from FILE (default: standard input)\n"
+           "                      one command a line, at most 65536 bytes a line\n"
            "  --help              show this text\n"
            "\n"
            "Without quick-start flags the app opens on the splash screen.\n"
            "Script commands: frame [N], wait S, press Class.Operation [ARG], tap NAME, cell R C,\n"
            "key escape|space, board, text NAME, active NAME, picture NAME, picture R C, anim NAME PARAM,\n"
-           "volume NAME, get Class.field, time; '#' starts a comment.\n";
+           "volume NAME, get Class.field, time; '#' starts a comment.\n"
+           "\n"
+           "Exit status: 0 when all went well; 1 when a script line failed (an \"error:\" line) or the\n"
+           "output could not be written; 2 for a bad flag or a script that cannot be opened or read;\n"
+           "3 when the window finds no display.\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -94,6 +101,7 @@ bool CommandLine::Apply(const std::string& flag, const std::string& value) {
         options_.seed = seed;
     } else if (flag == "--data-dir") {
         if (value.empty()) return fail("--data-dir needs a folder");
+        if (DataFolder::BlockedByAFile(value)) return fail("--data-dir '" + value + "' is not a folder");
         options_.dataDir = value;
     } else if (flag == "--script") {
         if (value.empty()) return fail("--script needs a file");

@@ -1,5 +1,8 @@
 #include "app/DataFolder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 
 std::string DataFolder::Default() {
@@ -8,4 +11,10 @@ std::string DataFolder::Default() {
     const char* home = std::getenv("HOME");
     if (home && home[0] != '\0') return std::string(home) + "/.local/share/notakto";
     return "notakto-data";
+}
+
+bool DataFolder::BlockedByAFile(const std::string& path) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) == 0) return !S_ISDIR(facts.st_mode);
+    return errno == ENOTDIR;
 }

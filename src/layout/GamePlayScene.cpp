@@ -52,7 +52,8 @@ void AddToolbar(Element& root, GsmeController& controller) {
                                      "GsmeController.soundOnOff", [&controller] { controller.soundOnOff(); });
     Element& rules = AddButton(root, "RulesButton", {460, 164, 56, 56}, "normal", "GsmeController.ShowRules",
                                [&controller] { controller.ShowRules(); });
-    rules.text = "?";
+    // A std::string, not the literal: g++ 12 -O3 warns falsely (-Wrestrict) on a one-character literal.
+    rules.text = std::string("?");
     rules.textBold = true;
     Element& numbered = AddPanel(root, "Numbered", {360, 164, 88, 56}, "normal");
     numbered.text = "123";
@@ -89,7 +90,7 @@ void AddGameOverPanel(Element& root, GsmeController& controller, NoTakToLogic& l
     Element& panel = AddPanel(root, "GameOverPanel", kGameOverShown, "Card");
     AddLabel(panel, "GameOverTitle", {0, 40, kGameOverShown.w, 60}, "Game Over", 44, true);
     Animator& slide = panel.AddComponent<Animator>();
-    slide.AddTrack({"GameOver", &panel, kGameOverHidden, kGameOverShown, 0.5f});
+    slide.AddTrack({"GameOver", panel.handle(), kGameOverHidden, kGameOverShown, 0.5f});
     controller.GameOVR = &slide;
     logic.GameOverPanel = &panel;
 }

@@ -45,6 +45,6 @@ void AddRulesPanel(Element& parent, GsmeController& controller) {
               [&controller] { controller.HideRules(); })
         .text = "Got it";
     Animator& slide = rules.AddComponent<Animator>();
-    slide.AddTrack({"Rule", &rules, kHidden, kShown});
+    slide.AddTrack({"Rule", rules.handle(), kHidden, kShown});
     controller.Rules = &slide;
 }

@@ -114,6 +114,6 @@ void BuildStartScene(Engine&, Scene& scene) {
     rules.textSize = 26;
     AddButton(root, "QuitButton", {452, 860, 64, 64}, "normal", "GsmeController.QuitFromApp", [&controller] {
         controller.QuitFromApp();
-    }).text = "X";
+    }).text = std::string("X");  // not the literal: g++ 12 -O3 warns falsely (-Wrestrict) on it
     AddRulesPanel(root, controller);
 }

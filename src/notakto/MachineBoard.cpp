@@ -7,8 +7,7 @@
 void MachineBoard::Take(const std::vector<std::vector<Element*>>& grid, int side,
                         const std::vector<Element*>& candidates, int totalAvailable) {
     taken_ = true;
-    candidateList_ = &candidates;
-    candidateListSize_ = candidates.size();
+    takenList_.assign(candidates.begin(), candidates.end());
     totalAvailable_ = totalAvailable;
     side_ = std::clamp(side, 0, kMaxSide);
     CellSet selected;
@@ -47,9 +46,9 @@ void MachineBoard::Take(const std::vector<std::vector<Element*>>& grid, int side
     }
 }
 
-bool MachineBoard::Holds(const std::vector<Element*>& candidates, int totalAvailable) const {
-    return taken_ && candidateList_ == &candidates && candidateListSize_ == candidates.size() &&
-           totalAvailable_ == totalAvailable;
+bool MachineBoard::TakenFor(const std::vector<Element*>& candidates, int totalAvailable) const {
+    return taken_ && totalAvailable_ == totalAvailable &&
+           std::equal(takenList_.begin(), takenList_.end(), candidates.begin(), candidates.end());
 }
 
 int MachineBoard::IndexOf(const Element* cell) const {

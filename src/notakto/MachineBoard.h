@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <cstddef>
 #include <vector>
 
 #include "board/CellSet.h"
@@ -20,8 +19,9 @@ class MachineBoard {
     void Take(const std::vector<std::vector<Element*>>& grid, int side,
               const std::vector<Element*>& candidates, int totalAvailable);
     void Forget() { taken_ = false; }
-    // Was the board taken for this candidate list and count, and not forgotten since?
-    bool Holds(const std::vector<Element*>& candidates, int totalAvailable) const;
+    // Was the board taken for a list with these very entries, in this order, and this count, and not
+    // forgotten since? Compared by content, so that another list at the same address is never taken for it.
+    bool TakenFor(const std::vector<Element*>& candidates, int totalAvailable) const;
 
     int side() const { return side_; }
     bool Contains(int cell) const { return cell >= 0 && cell < side_ * side_; }
@@ -42,8 +42,7 @@ class MachineBoard {
 
   private:
     bool taken_ = false;
-    const std::vector<Element*>* candidateList_ = nullptr;
-    std::size_t candidateListSize_ = 0;
+    std::vector<const Element*> takenList_;  // the candidate list as it was handed in
     int totalAvailable_ = 0;
     int side_ = 0;
     std::array<const Element*, kMaxCells> cells_{};

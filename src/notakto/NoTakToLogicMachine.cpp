@@ -104,7 +104,7 @@ void NoTakToLogic::TakeMachineBoard(const std::vector<Element*>& candidates) {
 }
 
 bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& candidates) {
-    if (!machineBoard_.Holds(candidates, TotalAvailableCell)) TakeMachineBoard(candidates);
+    if (!machineBoard_.TakenFor(candidates, TotalAvailableCell)) TakeMachineBoard(candidates);
     const MachineBoard& board = machineBoard_;
     const int first = board.IndexOf(candidate);
     if (first == kNoCell || !board.candidates().Has(first)) return false;

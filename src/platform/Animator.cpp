@@ -6,8 +6,10 @@
 
 void Animator::SetBool(const std::string& parameter, bool value) {
     parameters_[parameter] = value;
+    if (!value) return;
     for (Track& track : tracks_) {
-        if (track.parameter == parameter && value && track.target) track.target->active = true;
+        if (track.parameter != parameter) continue;
+        if (auto target = track.target.lock()) target->active = true;
     }
 }
 
@@ -40,12 +42,13 @@ void Animator::Update() {
     }
 }
 
-void Animator::Apply(Track& track) {
-    if (!track.target) return;
+void Animator::Apply(const Track& track) {
+    const auto target = track.target.lock();
+    if (!target) return;
     const float t = track.progress;
     const float eased = t * t * (3 - 2 * t);
     auto mix = [eased](float from, float to) { return from + (to - from) * eased; };
-    track.target->rect = {mix(track.hidden.x, track.shown.x), mix(track.hidden.y, track.shown.y),
-                          mix(track.hidden.w, track.shown.w), mix(track.hidden.h, track.shown.h)};
-    if (t == 0 && track.deactivateWhenHidden) track.target->active = false;
+    target->rect = {mix(track.hidden.x, track.shown.x), mix(track.hidden.y, track.shown.y),
+                    mix(track.hidden.w, track.shown.w), mix(track.hidden.h, track.shown.h)};
+    if (t == 0 && track.deactivateWhenHidden) target->active = false;
 }

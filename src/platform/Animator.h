@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,13 @@
 #include "platform/Rect.h"
 
 // An animation controller with named boolean parameters and a playback speed. Each track slides one
-// element between a hidden and a shown rectangle as its parameter turns true or false.
+// element between a hidden and a shown rectangle as its parameter turns true or false. A track holds its
+// element by weak handle and leaves it alone once it is destroyed.
 class Animator : public Component {
   public:
     struct Track {
         std::string parameter;
-        Element* target = nullptr;
+        std::weak_ptr<Element> target;
         Rect hidden;
         Rect shown;
         float seconds = 0.4f;
@@ -27,12 +29,11 @@ class Animator : public Component {
     bool GetBool(const std::string& parameter) const;
     void AddTrack(Track track);
     bool Animating() const;
-    const std::vector<Track>& tracks() const { return tracks_; }
 
     float speed = 1;
 
   private:
-    static void Apply(Track& track);
+    static void Apply(const Track& track);
 
     std::map<std::string, bool> parameters_;
     std::vector<Track> tracks_;

@@ -2,18 +2,18 @@
 
 #include "platform/Engine.h"
 
-Component::~Component() {
-    if (engine_) engine_->scheduler().DestroyOwnedBy(this);
-}
-
 Engine& Component::engine() const {
     return *engine_;
 }
 
 void Component::StartRoutine(Routine routine, std::string name) {
-    engine_->scheduler().Start(this, std::move(routine), std::move(name));
+    engine_->scheduler().Start(handle(), std::move(routine), std::move(name));
 }
 
 void Component::StopRoutines(const std::string& name) {
     engine_->scheduler().Stop(this, name);
+}
+
+void Component::DestroyRoutines() {
+    if (engine_) engine_->scheduler().DestroyOwnedBy(this);
 }

@@ -5,14 +5,18 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
-Element::Element(std::string elementName) : name(std::move(elementName)) {}
+Element::Element(std::string elementName) {
+    name = std::move(elementName);
+}
 
 Element::~Element() {
-    // Components go first, while the subtree they may look at still stands.
+    // Components go first, while the subtree they may look at still stands; each one's routines go before
+    // the component itself.
     while (!components_.empty()) {
-        std::unique_ptr<Component> last = std::move(components_.back());
+        std::shared_ptr<Component> last = std::move(components_.back());
         components_.pop_back();
         if (scene_) scene_->Unregister(last.get());
+        last->DestroyRoutines();
         last.reset();
     }
     children_.clear();
@@ -31,6 +35,13 @@ Element& Element::AdoptChild(std::shared_ptr<Element> childElement) {
     childElement->BindScene(scene_);
     children_.push_back(std::move(childElement));
     return *children_.back();
+}
+
+std::shared_ptr<Element> Element::Copy() const {
+    auto copy = std::make_shared<Element>(name);
+    static_cast<ElementProperties&>(*copy) = *this;
+    for (const auto& childElement : children_) copy->AdoptChild(childElement->Copy());
+    return copy;
 }
 
 void Element::BindScene(Scene* scene) {
@@ -75,7 +86,7 @@ Element* Element::Find(const std::string& wanted) {
     return nullptr;
 }
 
-Component& Element::Attach(std::unique_ptr<Component> component) {
+Component& Element::Attach(std::shared_ptr<Component> component) {
     Component& attached = *component;
     attached.element_ = this;
     attached.engine_ = scene_ ? &scene_->engine() : nullptr;

@@ -1,43 +1,24 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
-#include "platform/PressBinding.h"
-#include "platform/Rect.h"
+#include "platform/ElementProperties.h"
 #include "platform/Time.h"
 
 class Component;
 class Scene;
 
-// How a label's text sits in its rectangle.
-enum class TextAlign { Left, Center, Right };
-
 // One node of a scene's element tree. Elements are owned by their parent (the scene owns the root);
-// outside holders keep a weak handle, which reads as absent once the element is destroyed.
-class Element : public std::enable_shared_from_this<Element> {
+// outside holders keep a weak handle, which reads as absent once the element is destroyed. An element is
+// destroyed only through the engine (Engine::Destroy), at a fixed point of the frame.
+class Element : public ElementProperties, public std::enable_shared_from_this<Element> {
   public:
     explicit Element(std::string name);
     ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
-    std::string name;
-    bool active = true;
-    Rect rect;
-    std::string picture;  // a picture name from the catalogue; empty: none
-    Color color;          // the picture's tint
-    std::optional<std::string> text;
-    float textSize = 32;
-    Color textColor = Color::White();
-    bool textBold = false;
-    TextAlign textAlign = TextAlign::Center;
-    std::string tag = "Untagged";
-    int gridColumns = 0;  // non-zero on a board panel: its children are cells in rows of this many
-    std::optional<PressBinding> press;
-    bool interactable = true;
     Micros createdAt = 0;  // engine time when the element was built or copied
 
     Element* parent() const { return parent_; }
@@ -47,9 +28,6 @@ class Element : public std::enable_shared_from_this<Element> {
     std::size_t childCount() const { return children_.size(); }
 
     Element& AddChild(std::string childName);
-    Element& AdoptChild(std::shared_ptr<Element> child);
-    // Detaches this element from its parent; its components and subtree are destroyed.
-    void DestroyNow();
 
     bool ActiveInHierarchy() const;
     // The rectangle in screen reference pixels.
@@ -61,26 +39,33 @@ class Element : public std::enable_shared_from_this<Element> {
     T& AddComponent(Args&&... args);
     template <class T>
     T* GetComponent() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     std::weak_ptr<Element> handle() { return weak_from_this(); }
 
-    void BindScene(Scene* scene);
-
   private:
-    Component& Attach(std::unique_ptr<Component> component);
+    friend class Engine;
+    friend class Scene;
+
+    Element& AdoptChild(std::shared_ptr<Element> child);
+    // A new element with this one's properties and a copy of its subtree, without components.
+    std::shared_ptr<Element> Copy() const;
+    // Detaches this element from its parent; its components and subtree are destroyed.
+    void DestroyNow();
+    void BindScene(Scene* scene);
+    Component& Attach(std::shared_ptr<Component> component);
 
     Element* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Element>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::shared_ptr<Component>> components_;
 };
 
 #include "platform/Component.h"
 
 template <class T, class... Args>
 T& Element::AddComponent(Args&&... args) {
-    return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T&>(Attach(std::make_shared<T>(std::forward<Args>(args)...)));
 }
 
 template <class T>

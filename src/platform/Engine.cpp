@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Animator.h"
 
@@ -18,6 +19,12 @@ void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
 }
 
 bool Engine::OpenFirstScene(const std::string& name) {
+    // Asked for while a frame or a scene build walks the scene: it is carried out in step 6, like a load.
+    if (busy_) {
+        if (!HasScene(name)) return false;
+        pendingLoad_ = name;
+        return true;
+    }
     return BuildScene(name);
 }
 
@@ -42,6 +49,7 @@ bool Engine::KeyWentDown(Key key) const {
 }
 
 void Engine::Frame(Micros dt) {
+    busy_ = true;
     // 1. time
     ++frame_;
     dt_ = dt;
@@ -58,6 +66,7 @@ void Engine::Frame(Micros dt) {
     if (auto load = fade_.Advance(now_)) pendingLoad_ = *load;
     // 6. scene load
     CarryOutSceneLoad();
+    busy_ = false;
 }
 
 void Engine::DeliverInput() {
@@ -97,6 +106,7 @@ void Engine::CarryOutSceneLoad() {
 bool Engine::BuildScene(const std::string& name) {
     auto builder = builders_.find(name);
     if (builder == builders_.end()) return false;
+    const bool wasBusy = std::exchange(busy_, true);
     // The old scene and everything it owns go before the new one is built.
     scene_.reset();
     delayed_.clear();
@@ -105,41 +115,29 @@ bool Engine::BuildScene(const std::string& name) {
     builder->second(*this, *scene_);
     platform_.SceneLoaded(name);
     scene_->EnableAndStart();
+    busy_ = wasBusy;
     return true;
 }
 
 Element& Engine::Instantiate(const Element& templ, Element& parent) {
-    std::function<std::shared_ptr<Element>(const Element&)> copy = [&copy](const Element& from) {
-        auto to = std::make_shared<Element>(from.name);
-        to->active = from.active;
-        to->rect = from.rect;
-        to->picture = from.picture;
-        to->color = from.color;
-        to->text = from.text;
-        to->textSize = from.textSize;
-        to->textColor = from.textColor;
-        to->textBold = from.textBold;
-        to->textAlign = from.textAlign;
-        to->tag = from.tag;
-        to->gridColumns = from.gridColumns;
-        to->press = from.press;
-        to->interactable = from.interactable;
-        for (const auto& child : from.children()) to->AdoptChild(copy(*child));
-        return to;
-    };
-    return parent.AdoptChild(copy(templ));
+    return parent.AdoptChild(templ.Copy());
 }
 
 void Engine::Destroy(Element& element, double delaySeconds) {
     delayed_.push_back({element.handle(), now_ + SecondsToMicros(std::max(0.0, delaySeconds))});
 }
 
-bool Engine::HasPendingWork() const {
-    if (fade_.running() || pendingLoad_ || !delayed_.empty() || scheduler_.PendingCount() > 0) return true;
-    if (!scene_) return false;
-    for (Component* component : scene_->components()) {
-        if (auto* animator = dynamic_cast<Animator*>(component); animator && animator->Animating())
-            return true;
+std::optional<Micros> Engine::NextWake() const {
+    if (fade_.running() || pendingLoad_) return now_;
+    if (scene_) {
+        for (Component* component : scene_->components()) {
+            if (auto* animator = dynamic_cast<Animator*>(component); animator && animator->Animating())
+                return now_;
+        }
     }
-    return false;
+    std::optional<Micros> wake = scheduler_.NextWake();
+    for (const DelayedDestroy& entry : delayed_) {
+        if (!wake || entry.due < *wake) wake = entry.due;
+    }
+    return wake;
 }

@@ -34,7 +34,8 @@ class Engine {
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     bool HasScene(const std::string& name) const { return builders_.count(name) != 0; }
-    // Builds the first scene at once, before the first frame. False for an unknown name.
+    // Builds the first scene at once, before the first frame (asked for during a frame, it waits for step 6
+    // like LoadScene). False for an unknown name.
     bool OpenFirstScene(const std::string& name);
     // Loads the scene in step 6 of the current frame (or of the next one, when called between frames).
     void LoadScene(const std::string& name);
@@ -55,7 +56,6 @@ class Engine {
     Micros deltaTime() const { return dt_; }
 
     Scheduler& scheduler() { return scheduler_; }
-    Random& random() { return random_; }
     int RandomRange(int min, int max) { return random_.Range(min, max); }
     Platform& platform() const { return platform_; }
     void Log(const std::string& line) { platform_.Log(line); }
@@ -72,9 +72,10 @@ class Engine {
     Catalogue& catalogue() { return catalogue_; }
     const Catalogue& catalogue() const { return catalogue_; }
 
-    // Is anything pending that needs frames without input: a routine, a fade, an animation, a delayed
-    // destruction? Used by the window loop to wait for input instead of spinning.
-    bool HasPendingWork() const;
+    // The earliest time at which a frame has work to do without input: now while a fade, an animation, a
+    // scene load or a routine waiting for a frame needs the next frame; else the due time of the earliest
+    // timed wait or delayed destruction; none when nothing is pending. The window loop sleeps until then.
+    std::optional<Micros> NextWake() const;
 
   private:
     struct DelayedDestroy {
@@ -100,6 +101,7 @@ class Engine {
     std::vector<Key> queuedKeys_;
     std::vector<Key> keysDown_;
     std::vector<DelayedDestroy> delayed_;
+    bool busy_ = false;  // a frame or a scene build is walking the scene
     long long frame_ = 0;
     Micros now_ = 0;
     Micros dt_ = 0;

@@ -15,7 +15,6 @@ class FieldTable {
         if (found == readers_.end()) return std::nullopt;
         return found->second();
     }
-    bool Has(const std::string& name) const { return readers_.count(name) != 0; }
 
   private:
     std::map<std::string, Reader> readers_;

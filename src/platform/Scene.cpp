@@ -18,15 +18,23 @@ void Scene::EnableAndStart() {
     // By index: a component attached while the scene is being enabled is enabled in its turn as well.
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnEnable();
     started_ = true;
-    const std::vector<Component*> laidOut = components_;
-    for (Component* component : laidOut) component->Start();
+    for (const auto& handle : Snapshot()) {
+        if (auto component = handle.lock()) component->Start();
+    }
 }
 
 void Scene::UpdateAll() {
-    const std::vector<Component*> snapshot = components_;
-    for (Component* component : snapshot) {
-        if (component->element().ActiveInHierarchy()) component->Update();
+    for (const auto& handle : Snapshot()) {
+        auto component = handle.lock();
+        if (component && component->element().ActiveInHierarchy()) component->Update();
     }
+}
+
+std::vector<std::weak_ptr<Component>> Scene::Snapshot() const {
+    std::vector<std::weak_ptr<Component>> snapshot;
+    snapshot.reserve(components_.size());
+    for (Component* component : components_) snapshot.push_back(component->handle());
+    return snapshot;
 }
 
 Component* Scene::FindComponent(const std::string& className) const {

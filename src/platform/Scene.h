@@ -21,7 +21,6 @@ class Scene {
 
     // Enables every component in layout order, then starts every one in layout order.
     void EnableAndStart();
-    bool started() const { return started_; }
     // Step 3: the per-frame check of every component whose element is active.
     void UpdateAll();
 
@@ -40,6 +39,10 @@ class Scene {
     void Unregister(const Component* component);
 
   private:
+    // The components as they stand, by weak handle: a walk skips any that is destroyed during it, and one
+    // attached during it waits for the next walk.
+    std::vector<std::weak_ptr<Component>> Snapshot() const;
+
     Engine& engine_;
     std::string name_;
     std::shared_ptr<Element> root_;

@@ -18,7 +18,6 @@ class SceneFade {
     void SceneLoaded(Micros now);
 
     bool running() const { return phase_ != Phase::Idle; }
-    bool covering() const { return phase_ == Phase::Covering; }
     float opacity() const { return opacity_; }
     Color color() const { return color_; }
     const std::string& scene() const { return scene_; }

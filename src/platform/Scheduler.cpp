@@ -27,11 +27,15 @@ void Scheduler::Run(RoutineEntry& entry) {
     entry.running = false;
 }
 
-void Scheduler::Start(Component* owner, Routine routine, std::string name) {
+bool Scheduler::OwnedBy(const RoutineEntry& entry, const Component* owner) {
+    return owner && entry.owner.lock().get() == owner;
+}
+
+void Scheduler::Start(std::weak_ptr<Component> owner, Routine routine, std::string name) {
     auto entry = std::make_unique<RoutineEntry>();
     entry->handle = routine.Release();
     if (!entry->handle) return;
-    entry->owner = owner;
+    entry->owner = std::move(owner);
     entry->name = std::move(name);
     entry->scheduler = this;
     entry->suspendFrame = frame_;
@@ -44,20 +48,20 @@ void Scheduler::Start(Component* owner, Routine routine, std::string name) {
 
 void Scheduler::Stop(const Component* owner, const std::string& name) {
     for (auto& entry : entries_) {
-        if (entry->owner == owner && entry->name == name) entry->stopped = true;
+        if (entry->name == name && OwnedBy(*entry, owner)) entry->stopped = true;
     }
     if (!resuming_) Sweep();
 }
 
 void Scheduler::DestroyOwnedBy(const Component* owner) {
     for (auto& entry : entries_) {
-        if (entry->owner != owner) continue;
+        if (!OwnedBy(*entry, owner)) continue;
         entry->stopped = true;
         if (!entry->running && entry->handle) {
             entry->handle.destroy();
             entry->handle = nullptr;
         }
-        entry->owner = nullptr;
+        entry->owner.reset();
     }
     if (!resuming_) Sweep();
 }
@@ -68,7 +72,7 @@ void Scheduler::ResumeDue() {
     for (auto& entry : entries_) snapshot.push_back(entry.get());
     resuming_ = true;
     for (RoutineEntry* entry : snapshot) {
-        if (entry->stopped || !entry->handle || entry->handle.done()) continue;
+        if (entry->stopped || !entry->handle || entry->handle.done() || entry->owner.expired()) continue;
         if (entry->suspendFrame >= frame_) continue;
         if (entry->waitsForTime && now_ < entry->due) continue;
         Run(*entry);
@@ -96,8 +100,8 @@ std::size_t Scheduler::PendingCount() const {
 
 std::size_t Scheduler::PendingCount(const Component* owner, const std::string& name) const {
     return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const auto& entry) {
-        return entry->owner == owner && entry->name == name && !entry->stopped && entry->handle &&
-               !entry->handle.done();
+        return entry->name == name && !entry->stopped && entry->handle && !entry->handle.done() &&
+               OwnedBy(*entry, owner);
     }));
 }
 

@@ -11,10 +11,11 @@
 class Component;
 class Scheduler;
 
-// One started routine and what it waits for.
+// One started routine and what it waits for. The owner is held by weak handle: a routine whose component
+// is gone never resumes, and a new component at the old one's address is never taken for it.
 struct RoutineEntry {
     Routine::Handle handle;
-    Component* owner = nullptr;
+    std::weak_ptr<Component> owner;
     std::string name;
     Scheduler* scheduler = nullptr;
     bool waitsForTime = false;
@@ -39,7 +40,7 @@ class Scheduler {
     long long frame() const { return frame_; }
     Micros now() const { return now_; }
 
-    void Start(Component* owner, Routine routine, std::string name);
+    void Start(std::weak_ptr<Component> owner, Routine routine, std::string name);
     void Stop(const Component* owner, const std::string& name);
     void DestroyOwnedBy(const Component* owner);
     // Step 4 of a frame: resumes every routine that was suspended in an earlier frame and is due.
@@ -52,6 +53,7 @@ class Scheduler {
 
   private:
     static void Run(RoutineEntry& entry);
+    static bool OwnedBy(const RoutineEntry& entry, const Component* owner);
     void Sweep();
 
     std::vector<std::unique_ptr<RoutineEntry>> entries_;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--seed", "18446744073709551616"},
                 "--seed needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
         Refused{{"--data-dir="}, "--data-dir needs a folder"},
+        Refused{{"--data-dir", NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png"},
+                "--data-dir '" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png' is not a folder"},
+        Refused{{"--data-dir=" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots"},
+                "--data-dir '" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots' is not a folder"},
         Refused{{"--headless=yes"}, "--headless takes no value"},
         Refused{{"--fullscreen"}, "unknown flag --fullscreen (see --help)"},
         Refused{{"extra"}, "unexpected argument 'extra' (see --help)"},
@@ -48,13 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--script", "play.txt"}, "--script needs --headless"}));
 
 TEST(CommandLine, ReadsEveryFlagAndStartsQuicklyWithDefaultsForTheRest) {
-    const CommandLine line = CommandLine::Parse({"--headless", "--seed", "42", "--data-dir=/tmp/d", "--size",
-                                                 "10", "--script", "s.txt", "--first=Second"});
+    const CommandLine line =
+        CommandLine::Parse({"--headless", "--seed", "42", "--data-dir=" NOTAKTO_TEST_DATA "/golden", "--size",
+                            "10", "--script", "s.txt", "--first=Second"});
     ASSERT_TRUE(line.ok()) << line.error();
     const AppOptions& options = line.options();
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.seed, 42u);
-    EXPECT_EQ(options.dataDir, "/tmp/d");
+    EXPECT_EQ(options.dataDir, NOTAKTO_TEST_DATA "/golden");
     EXPECT_EQ(options.scriptFile, "s.txt");
     ASSERT_TRUE(options.quickStart);
     EXPECT_EQ(options.quickStart->game, "NoTak");
@@ -75,40 +82,102 @@ TEST(CommandLine, ReadsEveryFlagAndStartsQuicklyWithDefaultsForTheRest) {
     EXPECT_FALSE(plain.options().headless);
 }
 
-struct Outcome {
+// A run of the binary through the shell: the command names the binary "notakto"; standard output and
+// standard error are compared as a whole, and so is the exit status.
+struct Launch {
+    const char* name;
+    std::string command;
     int status;
     std::string out;
+    std::string err;
 };
 
-Outcome RunBinary(const std::string& args) {
-    Outcome outcome;
-    FILE* pipe = popen((std::string(NOTAKTO_BINARY) + " " + args).c_str(), "r");
-    if (!pipe) return {-1, ""};
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) outcome.out += buffer;
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+void PrintTo(const Launch& run, std::ostream* os) {
+    *os << run.name;
 }
 
-// The binary refuses bad flags with status 2 and one line on standard error, before anything starts;
-// with good ones a headless run reads its script from standard input when no file is named.
-TEST(CommandLine, TheAppExitsWithStatusTwoOnABadFlagBeforeAnythingStartsElseReadsItsScript) {
-    for (const char* args :
-         {"--headless --size 11", "--headless --bogus", "--headless --script /nonexistent/x"}) {
-        const Outcome refused = RunBinary(std::string(args) + " 2>&1 >/dev/null </dev/null");
-        EXPECT_EQ(refused.status, 2) << args;
-        EXPECT_EQ(std::count(refused.out.begin(), refused.out.end(), '\n'), 1) << refused.out;
-        EXPECT_EQ(refused.out.rfind("notakto: ", 0), 0u) << refused.out;
-        EXPECT_EQ(RunBinary(std::string(args) + " 2>/dev/null </dev/null").out, "") << args;
-    }
-    const Outcome piped =
-        RunBinary("--headless --seed 1 --data-dir /tmp/notakto-unused <<'EOF'\nframe 3\ntime\nEOF");
-    EXPECT_EQ(piped.status, 0);
-    EXPECT_EQ(piped.out, "scene: Splash\n3 0.05\n");
-    const Outcome help = RunBinary("--help");
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--size 3..10"), std::string::npos);
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class Runs : public ::testing::TestWithParam<Launch> {};
+
+TEST_P(Runs, EndWithTheExpectedStatusAndLines) {
+    const Launch& run = GetParam();
+    std::string command = run.command;
+    command.replace(command.find("notakto"), 7, "'" NOTAKTO_BINARY "'");
+    const TempFolder folder;
+    FILE* pipe = popen(("{ " + command + " ; } 2>'" + (folder / "err") + "'").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
+    const int status = pclose(pipe);
+    EXPECT_EQ(out, run.out);
+    EXPECT_EQ(ReadAll(folder / "err"), run.err);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), run.status);
+}
+
+const std::string kFile = NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png";
+const std::string kFolder = NOTAKTO_TEST_DATA "/scenarios";
+const std::string kSixteenNuls = [] {
+    std::string shown;
+    for (int i = 0; i < 16; ++i) shown += "\\x00";
+    return shown;
+}();
+
+// Bad flags and a script that cannot be opened are refused with status 2 and one line on standard error,
+// before anything starts; a script that fails while being read ends with status 2 as well. Status 1 tells
+// that a line failed or the output could not be written.
+INSTANTIATE_TEST_SUITE_P(
+    Binary, Runs,
+    ::testing::Values(
+        Launch{"BadSize", "notakto --headless --size 11 </dev/null", 2, "",
+               "notakto: --size must be a whole number from 3 to 10, not '11'\n"},
+        Launch{"UnknownFlag", "notakto --headless --bogus </dev/null", 2, "",
+               "notakto: unknown flag --bogus (see --help)\n"},
+        Launch{"MissingScript", "notakto --headless --script /nonexistent/x", 2, "",
+               "notakto: cannot read the script /nonexistent/x: No such file or directory\n"},
+        Launch{"ScriptIsAFolder", "notakto --headless --script '" + kFolder + "'", 2, "",
+               "notakto: cannot read the script " + kFolder + ": it is a folder\n"},
+        Launch{"InputClosed", "notakto --headless <&-", 2, "",
+               "notakto: cannot read the script: standard input is closed\n"},
+        Launch{"InputIsAFolder", "notakto --headless </", 2, "",
+               "notakto: cannot read the script: standard input is a folder\n"},
+        Launch{"ReadFailsMidway", "notakto --headless --script /proc/self/mem", 2,
+               "scene: Splash\nerror: cannot read the script\n",
+               "notakto: cannot read the script /proc/self/mem: Input/output error\n"},
+        Launch{"DataDirIsAFile", "notakto --headless --data-dir '" + kFile + "' </dev/null", 2, "",
+               "notakto: --data-dir '" + kFile + "' is not a folder\n"},
+        Launch{"DataDirUnderAFile", "notakto --data-dir='" + kFile + "/shots' </dev/null", 2, "",
+               "notakto: --data-dir '" + kFile + "/shots' is not a folder\n"},
+        Launch{"DataDirNotWritable", "printf 'time\\n' | notakto --headless --data-dir /proc", 0,
+               "scene: Splash\n0 0\n", ""},
+        Launch{"ScriptFromStandardInput", "printf 'frame 3\\ntime\\n' | notakto --headless --seed 1", 0,
+               "scene: Splash\n3 0.05\n", ""},
+        Launch{"LineWithoutAnEnd", "{ head -c 200000 /dev/zero; printf '\\ntime\\n'; } | notakto --headless",
+               1,
+               "scene: Splash\nerror: line longer than 65536 bytes, skipped: " + kSixteenNuls + "...\n0 0\n",
+               ""},
+        Launch{"EndlessScript", "timeout 1 notakto --headless --script /dev/zero", 124,
+               "scene: Splash\nerror: line longer than 65536 bytes, skipped: " + kSixteenNuls + "...\n", ""},
+        Launch{"HelpIntoAFullDevice", "notakto --help >/dev/full", 1, "",
+               "notakto: cannot write the help to standard output\n"},
+        Launch{"OutputIntoAFullDevice", "printf 'time\\n' | notakto --headless >/dev/full", 1, "",
+               "notakto: cannot write the run's output to standard output\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpListsTheFlagsAndTheExitStatuses) {
+    FILE* pipe = popen("'" NOTAKTO_BINARY "' --help", "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
+    EXPECT_EQ(pclose(pipe), 0);
+    for (const char* part : {"--size 3..10", "--data-dir DIR", "65536", "Exit status"})
+        EXPECT_NE(out.find(part), std::string::npos) << part;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
+#include "support/TempFolder.h"
 
 // A small stand-in for the app's scenes: a splash that fades to a menu after 2 s, and a menu with
 // controls in every state the driver must tell apart, two boards (a hidden one first) and readable parts.
@@ -45,12 +46,20 @@ class DriverFixture {
         engine_.OpenFirstScene(firstScene);
     }
 
-    // Runs the script; returns everything printed since the first scene was opened.
+    // Runs the script; returns everything printed since the first scene was opened, with the data
+    // folder's path written as DATA.
     std::string Run(const std::string& script) {
-        out_.str("");
         std::istringstream in(script);
-        status_ = driver_.Run(in);
-        return out_.str();
+        return Run(in);
+    }
+    std::string Run(std::istream& script) {
+        out_.str("");
+        status_ = driver_.Run(script);
+        std::string out = out_.str();
+        const std::string folder = data_.path().string();
+        for (std::size_t at = out.find(folder); at != std::string::npos; at = out.find(folder, at))
+            out.replace(at, folder.size(), "DATA");
+        return out;
     }
     int status() const { return status_; }
     Engine& engine() { return engine_; }
@@ -111,8 +120,9 @@ class DriverFixture {
         Board(root, "Board3", 3);
     }
 
+    TempFolder data_;
     std::ostringstream out_;
-    HeadlessPlatform platform_{out_, "/tmp/notakto-driver-test"};
+    HeadlessPlatform platform_{out_, data_.path().string()};
     Engine engine_;
     ScriptDriver driver_{engine_, platform_};
     std::string level_ = "3/3";

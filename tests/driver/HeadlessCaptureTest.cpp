@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -9,16 +8,16 @@
 #include "backends/headless/ScriptDriver.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
-#include "render/PngReader.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 // A capture is drawn when the frame that asked for it ends (a request between frames belongs to the
 // next one): a PNG of the whole screen as it then stands, written into the data folder, made if missing.
 TEST(HeadlessCapture, WritesThePictureOfTheFrameThatAskedForIt) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("notakto-capture-" + std::to_string(getpid())) / "new";
-    std::filesystem::remove_all(folder.parent_path());
+    const TempFolder temp;
+    const std::filesystem::path folder = temp.path() / "new";
     std::ostringstream out;
     HeadlessPlatform platform(out, folder.string());
     Engine engine(platform, 3, ResetProcessValues);
@@ -44,7 +43,6 @@ TEST(HeadlessCapture, WritesThePictureOfTheFrameThatAskedForIt) {
     // Both marks are drawn: the second was made in the frame the capture waited for.
     EXPECT_EQ(centre("Cell0"), centre("Cell24"));
     EXPECT_NE(centre("Cell0"), centre("Cell12"));
-    std::filesystem::remove_all(folder.parent_path());
 }
 
 }  // namespace

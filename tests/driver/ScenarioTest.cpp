@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -56,10 +59,8 @@ class Scenarios : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(Scenarios, PrintTheExpectedOutput) {
     const Scenario& scenario = GetParam();
-    const std::filesystem::path work = std::filesystem::temp_directory_path() /
-                                       ("notakto-scenario-" + std::to_string(getpid()) + "-" + scenario.name);
-    std::filesystem::remove_all(work);
-    std::filesystem::create_directories(work);
+    const TempFolder temp;
+    const std::filesystem::path& work = temp.path();
     // Run inside a fresh folder with a relative data folder, so that capture paths read the same anywhere.
     const std::string command = "cd '" + work.string() + "' && '" + NOTAKTO_BINARY +
                                 "' --headless --seed 7 --data-dir data " + scenario.flags + " --script '" +
@@ -73,10 +74,23 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
 
     EXPECT_EQ(out, ReadFile(kFolder / (scenario.name + ".expected")));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == scenario.status) << status;
-    if (out.find("capture: data/captured.png\n") != std::string::npos) {
-        EXPECT_EQ(ReadFile(work / "data" / "captured.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+    // The run leaves in its data folder exactly the screenshots it announced, each a picture of the screen.
+    std::set<std::string> announced, written;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("capture: ", 0) == 0) announced.insert(line.substr(9));
     }
-    std::filesystem::remove_all(work);
+    if (std::filesystem::exists(work / "data")) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(work / "data"))
+            written.insert(std::filesystem::relative(entry.path(), work).string());
+    }
+    EXPECT_EQ(written, announced);
+    for (const std::string& path : announced) {
+        PngImage image;
+        EXPECT_TRUE(PngImage::Load((work / path).string(), image)) << path;
+        EXPECT_EQ(image.width, 540) << path;
+        EXPECT_EQ(image.height, 960) << path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, Scenarios, ::testing::ValuesIn(AllScenarios()),

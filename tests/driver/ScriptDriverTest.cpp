@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+
 #include "driver/DriverFixture.h"
 
 namespace {
@@ -24,13 +28,29 @@ TEST(ScriptDriver, TheSplashFadesToTheMenuWhenTheCoverIsOpaqueAtTwoAndAHalfSecon
 }
 
 struct Case {
-    const char* script;
-    const char* expected;
+    std::string script;
+    std::string expected;
 };
 
+// A case is named after its script: lines joined by " / ", shown as the driver shows script text.
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.script;
+    std::string lines = c.script;
+    for (std::size_t at = lines.find('\n'); at != std::string::npos; at = lines.find('\n', at))
+        lines.replace(at, 1, " / ");
+    const std::string shown = ScriptDriver::Excerpt(lines);
+    *os << shown;
+    if (shown.size() > 3 && shown.compare(shown.size() - 3, 3, "...") == 0)
+        *os << " (" << c.script.size() << " bytes)";
 }
+
+using namespace std::string_literals;
+
+const std::string kSixtyFour(64, 'a');
+const std::string kSixteenNuls = [] {
+    std::string shown;
+    for (int i = 0; i < 16; ++i) shown += "\\x00";
+    return shown;
+}();
 
 class Reading : public ::testing::TestWithParam<Case> {};
 
@@ -61,9 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
              "2\n1\n3 0.05\n"},
         Case{"press Flow.Share",
              "log: sharing\nlink: https://example.org/share?text=Hi%20there\n"
-             "capture: /tmp/notakto-driver-test/captured.png\nsound: ClickAud\n"},
+             "capture: DATA/captured.png\nsound: ClickAud\n"},
         // Nothing runs once the app has asked to end.
-        Case{"press Flow.Quit\ntime\nframe", "quit\n"}));
+        Case{"press Flow.Quit\ntime\nframe", "quit\n"},
+        // The longest line the driver reads, and a script whose last line has no end.
+        Case{"time" + std::string(65532, ' ') + "\nframe", "0 0\n"}, Case{"frame 2\ntime", "2 0.033333\n"}));
 
 class Refusal : public ::testing::TestWithParam<Case> {};
 
@@ -120,7 +142,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"get Nobody.Level", "error: no such field: Nobody.Level"},
         Case{"get Counter", "error: malformed command: get Counter (usage: get Class.field)"},
         Case{"get .spaces", "error: malformed command: get .spaces (usage: get Class.field)"},
-        Case{"time now", "error: malformed command: time now (usage: time)"}));
+        Case{"time now", "error: malformed command: time now (usage: time)"},
+        // A line longer than 64 KiB is skipped up to its end; error lines show a short, escaped excerpt.
+        Case{std::string(65537, 'a'), "error: line longer than 65536 bytes, skipped: " + kSixtyFour + "..."},
+        Case{std::string(100000, 'a') + "\ntime",
+             "error: line longer than 65536 bytes, skipped: " + kSixtyFour + "...\n0 0"},
+        Case{std::string(60000, 'a'), "error: unknown command: " + kSixtyFour + "..."},
+        Case{"frame " + std::string(1000, '9'),
+             "error: malformed command: frame " + std::string(58, '9') + "... (usage: frame [N])"},
+        Case{"jump\0\x01\x1b[2J\x7f\xc3\xa9"s,
+             "error: unknown command: jump\\x00\\x01\\x1b[2J\\x7f\\xc3\\xa9"},
+        Case{std::string(65537, '\0'),
+             "error: line longer than 65536 bytes, skipped: " + kSixteenNuls + "..."},
+        Case{"tap back\\slash", "error: no such element: back\\\\slash"},
+        Case{"press Flow.Size \x1b]0;title\x07", "error: no such control: Flow.Size \\x1b]0;title\\x07"},
+        Case{"get Flow.\x1b", "error: no such field: Flow.\\x1b"}));
 
 TEST(ScriptDriver, ABoardThatIsHiddenCannotBeReadOrTapped) {
     DriverFixture app;
@@ -128,6 +164,28 @@ TEST(ScriptDriver, ABoardThatIsHiddenCannotBeReadOrTapped) {
         app.Run("press Flow.HideBoard\nboard\ncell 0 0\npicture 0 0\nactive Cell0\ntime"),
         "error: no visible board\nerror: no visible board\nerror: no visible board\nfalse\n1 0.016667\n");
     EXPECT_EQ(app.status(), 1);
+}
+
+// Hands out its text, then fails the way a file does when a read of it goes wrong.
+class FailingScript : public std::streambuf {
+  public:
+    explicit FailingScript(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::runtime_error("read error"); }
+
+  private:
+    std::string text_;
+};
+
+TEST(ScriptDriver, AScriptThatCannotBeReadToItsEndEndsTheRunAsUnreadable) {
+    DriverFixture app;
+    FailingScript source("time\nframe\nti");
+    std::istream script(&source);
+    EXPECT_EQ(app.Run(script), "0 0\nerror: cannot read the script\n") << "the broken last line does not run";
+    EXPECT_EQ(app.status(), ScriptDriver::kUnreadable);
 }
 
 TEST(ScriptDriver, AFailedCommandDoesNotStopTheRest) {

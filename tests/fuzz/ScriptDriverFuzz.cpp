@@ -1,31 +1,45 @@
-// Feeds arbitrary scripts to the driver over the real scenes. The first byte picks where the run
-// starts (the splash, or a quick start of either game on some board), the rest is the script.
+// Feeds arbitrary scripts to the driver over the real scenes. An input reads like a scenario script: a
+// first line "# flags: ..." starts the run as those flags of the command line would (a quick start, a
+// seed), else the run starts on the splash; the whole input is the script. The scenario scripts and
+// tests/fuzz/seeds are its seeds. Lines are capped short, so that the fuzzer reaches the cap too.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/SceneSetUp.h"
 #include "backends/headless/HeadlessPlatform.h"
 #include "backends/headless/ScriptDriver.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+AppOptions StartOf(const std::string& input) {
+    const std::string prefix = "# flags:";
+    if (input.compare(0, prefix.size(), prefix) != 0) return {};
+    std::istringstream flags(input.substr(prefix.size(), input.find('\n') - prefix.size()));
+    const CommandLine line = CommandLine::Parse(std::vector<std::string>(
+        std::istream_iterator<std::string>(flags), std::istream_iterator<std::string>()));
+    return line.ok() ? line.options() : AppOptions{};
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    static const TempFolder dataFolder;  // one for the whole fuzzing process
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const AppOptions options = StartOf(input);
     std::ostringstream out;
-    HeadlessPlatform platform(out, "/tmp/notakto-fuzz");
-    Engine engine(platform, 1, ResetProcessValues);
-    RegisterScenes(engine);
-    const std::uint8_t start = data[0];
-    if (start % 5 == 0) {
-        engine.OpenFirstScene("Splash");
-    } else {
-        ApplyQuickStart(QuickStart{start % 2 ? "NoTak" : "Solitare", 3 + (start / 5) % 8, start % 3 != 0,
-                                   start % 4 ? "First" : "Second"});
-        engine.OpenFirstScene("GamePlay");
-    }
-    ScriptDriver driver(engine, platform, ScriptLimits{600, 10});
-    std::istringstream script(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+    HeadlessPlatform platform(out, dataFolder.path().string());
+    Engine engine(platform, options.seed.value_or(1), ResetProcessValues);
+    if (!SetUpScenes(engine, options)) return 0;
+    ScriptDriver driver(engine, platform, ScriptLimits{600, 10, 256});
+    std::istringstream script(input);
     driver.Run(script);
     return 0;
 }

@@ -15,6 +15,10 @@ struct SetUpCase {
     int maxKnown;  // 0 for Notakto: left as it was
 };
 
+void PrintTo(const SetUpCase& c, std::ostream* os) {
+    *os << (*c.game ? c.game : "no game") << ' ' << c.n << 'x' << c.n;
+}
+
 class BoardSetUp : public ::testing::TestWithParam<SetUpCase> {};
 
 // The board panel of the size is shown and handed, with its size, to the active game only.

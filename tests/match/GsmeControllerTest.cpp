@@ -42,6 +42,10 @@ struct ButtonCase {
     std::vector<std::string> pictures;  // PlaywithUser, PlaywithComp, TurnUser, TurnOther
 };
 
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class ModeButtons : public ::testing::TestWithParam<ButtonCase> {};
 
 TEST_P(ModeButtons, WriteTheSettingAndThePictures) {

@@ -148,4 +148,14 @@ TEST(MachinePlayout, CellOutsideTheGridWinsNothing) {
     EXPECT_FALSE(board.logic->Playout(nullptr, board.playable));
 }
 
+// The same list object with other entries is another list: the playouts take the board afresh.
+TEST(MachinePlayout, AListChangedInPlaceIsTakenAfresh) {
+    MachineTestBoard board({"...", "...", "..."});
+    std::vector<Element*> candidates = {&board.At(0, 0)};
+    EXPECT_TRUE(board.logic->Playout(&board.At(0, 0), candidates));
+    candidates[0] = &board.At(1, 1);
+    EXPECT_TRUE(board.logic->Playout(&board.At(1, 1), candidates));
+    EXPECT_FALSE(board.logic->Playout(&board.At(0, 0), candidates));
+}
+
 }  // namespace

@@ -16,6 +16,10 @@ struct MarkingCase {
     int playable;
 };
 
+void PrintTo(const MarkingCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class Marking : public ::testing::TestWithParam<MarkingCase> {};
 
 // Two users mark cells in turn on 3 x 3; the board and the count show what the marking blocked.

@@ -42,6 +42,10 @@ struct ScanCase {
     std::map<std::string, std::string> filled;  // every array not listed stays empty
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class Scan : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(Scan, FillsTheSlotsTheBoardReaches) {

@@ -12,6 +12,10 @@ struct RefusalCase {
     std::function<void(PlayFixture&)> arrange;  // leaves the game waiting for the press on (0, 2)
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class RefusedPress : public ::testing::TestWithParam<RefusalCase> {};
 
 // A refused press plays the press sound and changes nothing else; no end-of-game check starts.

@@ -162,6 +162,41 @@ TEST_F(EngineFixture, CopiesAreDestroyedAfterTheirDelay) {
     EXPECT_TRUE(handle.expired());
 }
 
+TEST_F(EngineFixture, ACopyCarriesTheTemplatesPropertiesAndSubtreeButNoComponents) {
+    FrameClock clock(engine);
+    clock.Step(3);
+    Element& templ = engine.activeScene()->root().AddChild("blink");
+    templ.active = false;
+    templ.rect = {1, 2, 3, 4};
+    templ.picture = "MachineSprite";
+    templ.text = "X";
+    templ.textAlign = TextAlign::Left;
+    templ.tag = "Selected";
+    templ.press = PressBinding{"Probe.Press", "3/3", nullptr};
+    templ.interactable = false;
+    templ.AddChild("glint").tag = "Blocked";
+    templ.AddComponent<Probe>(trace);
+
+    Element& copy = engine.Instantiate(templ, probe->element());
+
+    EXPECT_EQ(copy.parent(), &probe->element());
+    EXPECT_EQ(copy.name, "blink");
+    EXPECT_FALSE(copy.active);
+    EXPECT_EQ(copy.rect.h, 4);
+    EXPECT_EQ(copy.picture, "MachineSprite");
+    EXPECT_EQ(copy.text, "X");
+    EXPECT_EQ(copy.textAlign, TextAlign::Left);
+    EXPECT_EQ(copy.tag, "Selected");
+    ASSERT_TRUE(copy.press);
+    EXPECT_EQ(copy.press->argument, "3/3");
+    EXPECT_FALSE(copy.interactable);
+    EXPECT_EQ(copy.createdAt, engine.now());
+    EXPECT_TRUE(copy.components().empty());
+    ASSERT_EQ(copy.childCount(), 1u);
+    EXPECT_NE(copy.child(0), templ.child(0));
+    EXPECT_EQ(copy.child(0)->tag, "Blocked");
+}
+
 TEST(SceneFadeTiming, CoversLoadsAndUncoversAtTheSpeedAndIgnoresASecondRequest) {
     FakePlatform platform;
     Engine engine(platform, 1);

@@ -3,12 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "backends/sdl/OffscreenRenderer.h"
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
-#include "render/PngReader.h"
+#include "render/OffscreenRenderer.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ TEST_F(GameScreenRenderTest, ShowsTheBoardWithItsMarksAndBlocks) {
     Press(1);  // two marks in a row: cell 2 is blocked
     clock.Seconds(1.5);
     ASSERT_TRUE(out.Render(engine));
-    const std::string path = (std::filesystem::temp_directory_path() / "notakto-gameplay-5x5.png").string();
+    const TempFolder folder;
+    const std::string path = folder / "gameplay-5x5.png";
     ASSERT_TRUE(out.WritePng(path));
     PngImage written;
     ASSERT_TRUE(PngImage::Load(path, written));
@@ -82,7 +84,6 @@ TEST_F(GameScreenRenderTest, ShowsTheBoardWithItsMarksAndBlocks) {
     const int gapX = int((left.x + left.w + right.x) / 2), gapY = int(left.y + left.h / 2);
     ASSERT_LT(left.x + left.w, right.x);
     EXPECT_GT(Distance(written.At(gapX, gapY), free), 250);
-    std::filesystem::remove(path);
 }
 
 // The finished look of a fixed position, compared with the golden picture in tests/golden/. After a
@@ -112,7 +113,8 @@ TEST_F(GameScreenRenderTest, BoardMatchesTheGoldenPicture) {
             }
         }
     }
-    if (worst > 2) out.WritePng((std::filesystem::temp_directory_path() / "GamePlay5x5.actual.png").string());
-    EXPECT_LE(worst, 2) << "first largest difference at " << x0 << "," << y0
-                        << "; the frame is in the temporary folder as GamePlay5x5.actual.png";
+    const std::filesystem::path actual = std::filesystem::current_path() / "GamePlay5x5.actual.png";
+    if (worst > 2) out.WritePng(actual.string());
+    EXPECT_LE(worst, 2) << "first largest difference at " << x0 << "," << y0 << "; the frame is in "
+                        << actual;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "backends/sdl/Letterbox.h"
+#include "render/Letterbox.h"
 
 TEST(Letterbox, FitsThePortraitScreenAndCentresIt) {
     struct Case {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "backends/sdl/LiveEffects.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
+#include "render/LiveEffects.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 

@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <limits>
 
-#include "backends/sdl/OffscreenRenderer.h"
-#include "backends/sdl/Renderer.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
-#include "render/PngReader.h"
+#include "render/OffscreenRenderer.h"
+#include "render/Renderer.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -189,6 +190,9 @@ TEST_F(OffscreenRendererTest, ParticleBurstSparklesOverItsElementWhileItLasts) {
 TEST_F(OffscreenRendererTest, MatchesAWindowDrawnWithTheSoftwareRenderer) {
     OffscreenRenderer out(360, 640);
     ASSERT_TRUE(out.Render(engine));
+    // A window needs a video driver (the offscreen renderer needs none): the dummy one needs no display.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 360, 640, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     SDL_Renderer* target = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -206,12 +210,14 @@ TEST_F(OffscreenRendererTest, MatchesAWindowDrawnWithTheSoftwareRenderer) {
     }
     SDL_DestroyRenderer(target);
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(OffscreenRendererTest, WritesWhatItDrewAsPng) {
     OffscreenRenderer out(540, 960);
     ASSERT_TRUE(out.Render(engine));
-    const std::string path = (std::filesystem::temp_directory_path() / "notakto-offscreen.png").string();
+    const TempFolder folder;
+    const std::string path = folder / "offscreen.png";
     ASSERT_TRUE(out.WritePng(path));
     PngImage image;
     ASSERT_TRUE(PngImage::Load(path, image));
@@ -219,7 +225,6 @@ TEST_F(OffscreenRendererTest, WritesWhatItDrewAsPng) {
     ASSERT_EQ(image.height, 960);
     for (auto [x, y] : {std::pair{200, 150}, {50, 50}, {270, 450}})
         EXPECT_EQ(image.At(x, y), out.Pixel(x, y));
-    std::filesystem::remove(path);
 }
 
 TEST_F(OffscreenRendererTest, OutlandishElementsAreSkippedWithoutHarm) {
@@ -248,12 +253,14 @@ TEST_F(OffscreenRendererTest, OutlandishElementsAreSkippedWithoutHarm) {
 TEST(OffscreenRenderer, UnusableSizesFailQuietly) {
     FakePlatform platform;
     Engine engine(platform, 1);
+    const TempFolder folder;
     for (auto [width, height] : {std::pair{0, 960}, {540, -1}}) {
         OffscreenRenderer out(width, height);
         EXPECT_FALSE(out.ok());
         EXPECT_FALSE(out.Render(engine));
         EXPECT_EQ(out.Pixel(0, 0), 0u);
-        EXPECT_FALSE(out.WritePng("/tmp/never.png"));
+        EXPECT_FALSE(out.WritePng(folder / "never.png"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "never.png"));
     }
     OffscreenRenderer empty(54, 96);  // an engine without a scene: only the backdrop
     ASSERT_TRUE(empty.Render(engine));

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "backends/sdl/PngWriter.h"
-#include "render/PngReader.h"
+#include "render/PngWriter.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -40,9 +41,8 @@ TEST(PngWriter, RefusesImagesItCannotEncode) {
 }
 
 TEST(PngWriter, ReplacesTheFileAndLeavesNoTemporaryBehind) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "notakto-png-test" / "nested";
-    std::filesystem::remove_all(folder.parent_path());
+    const TempFolder temp;
+    const std::filesystem::path folder = temp.path() / "nested";
     const std::string path = (folder / "captured.png").string();
 
     ASSERT_TRUE(PngWriter::Write(path, 2, 1, {255, 0, 0, 0, 255, 0}));
@@ -57,5 +57,4 @@ TEST(PngWriter, ReplacesTheFileAndLeavesNoTemporaryBehind) {
         ++files;
     }
     EXPECT_EQ(files, 1);
-    std::filesystem::remove_all(folder.parent_path());
 }

@@ -1,20 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlApp.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
-#include "render/PngReader.h"
+#include "render/Renderer.h"
+#include "support/PngImage.h"
+#include "support/TempFolder.h"
 
 TEST(SdlPlatform, CapturesTheDrawnFrameIntoTheDataFolder) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "notakto-capture-test";
-    std::filesystem::remove_all(folder);
+    const TempFolder temp;
+    const std::filesystem::path folder = temp.path() / "data";
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 54, 96, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(surface, nullptr);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
@@ -45,13 +47,11 @@ TEST(SdlPlatform, CapturesTheDrawnFrameIntoTheDataFolder) {
     EXPECT_EQ(image.At(27, 48), 0x1b1f3bffu);
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(SdlPlatform, HandsLinksToTheDesktopOpenerAsOneArgumentWithoutAShell) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "notakto-opener-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TempFolder temp;
+    const std::filesystem::path& folder = temp.path();
     const std::filesystem::path opener = folder / "xdg-open", received = folder / "received";
     {
         std::ofstream script(opener);
@@ -66,18 +66,19 @@ TEST(SdlPlatform, HandsLinksToTheDesktopOpenerAsOneArgumentWithoutAShell) {
     {
         SdlPlatform platform("", nullptr);
         platform.OpenLink(url);
-        // The opener runs on its own; wait for its answer, however long that takes.
-        while (!std::filesystem::exists(received)) {
+        // The opener runs on its own; wait for its answer, but not for ever.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!std::filesystem::exists(received) && std::chrono::steady_clock::now() < deadline) {
             platform.AfterFrame();
             SDL_Delay(5);
         }
     }
     setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(std::filesystem::exists(received)) << "the opener did not answer within 20 s";
     std::ifstream answer(received);
     const std::string text((std::istreambuf_iterator<char>(answer)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "1|" + url);
     EXPECT_FALSE(std::filesystem::exists("pwned"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(SdlAppDeathTest, WithoutADisplayItSaysSoInOneLineAndFails) {

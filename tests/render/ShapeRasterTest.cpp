@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "backends/sdl/ShapeRaster.h"
+#include "render/ShapeRaster.h"
 
 namespace {
 

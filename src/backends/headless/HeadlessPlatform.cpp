@@ -1,14 +1,16 @@
 #include "backends/headless/HeadlessPlatform.h"
 
 #include <filesystem>
-#include <iostream>
 
-#include "backends/sdl/OffscreenRenderer.h"
 #include "platform/Element.h"
 #include "platform/SoundSource.h"
+#include "render/OffscreenRenderer.h"
+#include "render/PngWriter.h"
 
 HeadlessPlatform::HeadlessPlatform(std::ostream& out, std::string dataDir, int width, int height)
-    : out_(out), dataDir_(std::move(dataDir)), width_(width), height_(height) {}
+    : out_(out), dataDir_(std::move(dataDir)), width_(width), height_(height) {
+    PngWriter::RemoveStaleTemporaries(dataDir_);
+}
 
 HeadlessPlatform::~HeadlessPlatform() = default;
 
@@ -52,7 +54,7 @@ void HeadlessPlatform::Draw(const Engine& engine) {
 
 void HeadlessPlatform::WriteCapture(const Engine& engine, const std::string& path) {
     if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>(width_, height_);
-    if (!renderer_->ok() || !renderer_->Render(engine) || !renderer_->WritePng(path)) {
-        std::cerr << "notakto: could not write " << path << '\n';
-    }
+    renderer_->Render(engine);  // a renderer that could not start fails to write, and says so
+    std::string error;
+    if (!renderer_->WritePng(path, &error)) Log(error);
 }

@@ -10,7 +10,8 @@ class Engine;
 class OffscreenRenderer;
 
 // The platform of a run without window or audio: every request is echoed as one event line on the
-// output as it happens. Captures are real PNG files, drawn when the frame that asked for them ends.
+// output as it happens. Captures are real PNG files, drawn when the frame that asked for them ends; one
+// that cannot be written is logged. Temporaries that killed runs left in the data folder go at start.
 class HeadlessPlatform : public Platform {
   public:
     HeadlessPlatform(std::ostream& out, std::string dataDir, int width = 540, int height = 960);

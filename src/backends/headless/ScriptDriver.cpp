@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "backends/headless/HeadlessPlatform.h"
 #include "platform/Animator.h"
@@ -27,6 +28,24 @@ std::vector<std::string> Words(const std::string& line) {
     }
     if (!word.empty()) words.push_back(std::move(word));
     return words;
+}
+
+// Reads the next line of the script, without its end, into line. Keeps at most limit bytes: tooLong tells
+// that the line goes on, and the rest of it is left unread. False at the end of the script or when it
+// cannot be read.
+bool ReadLine(std::istream& script, std::size_t limit, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    char c = 0;
+    while (script.get(c)) {
+        if (c == '\n') return true;
+        if (line.size() == limit) {
+            tooLong = true;
+            return true;
+        }
+        line += c;
+    }
+    return !line.empty() && !script.bad();
 }
 
 bool ParseCount(const std::string& text, long long& value) {
@@ -77,21 +96,52 @@ bool ScriptDriver::finished() const {
 
 int ScriptDriver::Run(std::istream& script) {
     std::string line;
-    while (!finished() && std::getline(script, line)) Execute(line);
-    return failed_ ? 1 : 0;
+    bool tooLong = false;
+    while (!finished() && ReadLine(script, limits_.maxLineBytes, line, tooLong)) {
+        if (!tooLong) {
+            Execute(line);
+            continue;
+        }
+        Fail("line longer than " + ValueFormat::Int(static_cast<long long>(limits_.maxLineBytes)) +
+             " bytes, skipped: " + Excerpt(line));
+        script.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    if (script.bad()) {
+        Fail("cannot read the script");
+        return kUnreadable;
+    }
+    return failed_ ? kCommandFailed : kSucceeded;
+}
+
+std::string ScriptDriver::Excerpt(const std::string& text) {
+    constexpr std::size_t kLongest = 64;
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        std::string piece(1, ch);
+        if (c == '\\') {
+            piece.assign(2, '\\');
+        } else if (c < 0x20 || c > 0x7e) {
+            piece = {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+        }
+        if (shown.size() + piece.size() > kLongest) return shown + "...";
+        shown += piece;
+    }
+    return shown;
 }
 
 void ScriptDriver::Execute(const std::string& line) {
     const Args words = Words(line);
     if (words.empty()) return;
     auto found = kCommands.find(words[0]);
-    if (found == kCommands.end()) return Fail("unknown command: " + words[0]);
+    if (found == kCommands.end()) return Fail("unknown command: " + Excerpt(words[0]));
     const Entry& entry = found->second;
     const Args args(words.begin() + 1, words.end());
     if (args.size() < entry.minArgs || args.size() > entry.maxArgs || !(this->*entry.command)(args)) {
         std::string given = words[0];
         for (const std::string& arg : args) given += " " + arg;
-        Fail("malformed command: " + given + " (usage: " + entry.usage + ")");
+        Fail("malformed command: " + Excerpt(given) + " (usage: " + entry.usage + ")");
     }
 }
 
@@ -131,7 +181,7 @@ bool ScriptDriver::Press(const Args& args) {
     const std::string& operation = args[0];
     std::optional<std::string> argument;
     if (args.size() > 1) argument = args[1];
-    const std::string what = argument ? operation + " " + *argument : operation;
+    const std::string what = Excerpt(argument ? operation + " " + *argument : operation);
     Element* control = query_.FindControl(operation, argument);
     if (!control) {
         Fail("no such control: " + what);
@@ -149,7 +199,8 @@ bool ScriptDriver::Tap(const Args& args) {
 bool ScriptDriver::CellCommand(const Args& args) {
     long long row = 0, column = 0;
     if (!ParseCount(args[0], row) || !ParseCount(args[1], column)) return false;
-    if (Element* cell = CellAt(row, column)) TapElement(*cell, "cell " + args[0] + " " + args[1]);
+    if (Element* cell = CellAt(row, column))
+        TapElement(*cell, "cell " + ValueFormat::Int(row) + " " + ValueFormat::Int(column));
     return true;
 }
 
@@ -232,7 +283,7 @@ bool ScriptDriver::Get(const Args& args) {
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return false;
     auto value = query_.ReadField(name.substr(0, dot), name.substr(dot + 1));
     if (!value) {
-        Fail("no such field: " + name);
+        Fail("no such field: " + Excerpt(name));
         return true;
     }
     Print(*value);
@@ -267,6 +318,6 @@ Element* ScriptDriver::CellAt(long long row, long long column) {
 
 Element* ScriptDriver::ElementNamed(const std::string& name) {
     Element* element = query_.FindElement(name);
-    if (!element) Fail("no such element: " + name);
+    if (!element) Fail("no such element: " + Excerpt(name));
     return element;
 }

@@ -11,10 +11,12 @@ class Element;
 class Engine;
 class HeadlessPlatform;
 
-// The longest run one command may ask for, so that no line can keep the driver busy for hours.
+// The longest run one command may ask for, so that no line can keep the driver busy for hours, and the
+// longest line the driver reads, so that a line without an end cannot fill the memory.
 struct ScriptLimits {
     long long maxFrames = 1'000'000;
     double maxWaitSeconds = 3600;
+    std::size_t maxLineBytes = 64 * 1024;
 };
 
 // Plays a script of commands, one per line, against a headless engine: advances its virtual clock,
@@ -22,15 +24,26 @@ struct ScriptLimits {
 // out prints an "error: ..." line and changes nothing; the run goes on and ends with status 1.
 class ScriptDriver {
   public:
+    // The exit statuses of a run.
+    static constexpr int kSucceeded = 0;
+    static constexpr int kCommandFailed = 1;
+    static constexpr int kUnreadable = 2;
+
     ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits = {});
 
-    // Executes every line until the script ends or the app quits; returns 1 if a command failed, else 0.
+    // Executes every line until the script ends or the app quits. A line longer than the limit is an
+    // error and is skipped up to its end. Returns kUnreadable if the script could not be read to its end,
+    // else kCommandFailed if a line failed, else kSucceeded.
     int Run(std::istream& script);
     // Executes one line (a comment or a blank line does nothing).
     void Execute(const std::string& line);
     bool failed() const { return failed_; }
     // The app asked to end: no further frame runs.
     bool finished() const;
+
+    // How an error line shows a piece of the script: at most 64 characters, every byte outside printable
+    // ASCII and the backslash escaped (\x07, \\), and "..." where it was cut.
+    static std::string Excerpt(const std::string& text);
 
   private:
     using Args = std::vector<std::string>;

@@ -4,21 +4,16 @@
 #include <cstring>
 #include <vector>
 
+#include "backends/sdl/FramePacer.h"
 #include "backends/sdl/HitTest.h"
-#include "backends/sdl/LiveEffects.h"
-#include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlPlatform.h"
-#include "backends/sdl/ShapeRaster.h"
 #include "platform/Engine.h"
+#include "render/FrameSignature.h"
+#include "render/Renderer.h"
+#include "render/ShapeRaster.h"
 
 namespace {
 
-constexpr Micros kLongestFrame = 100'000;
-constexpr Uint32 kFrameMillis = 16;
-constexpr int kIdleWaitMillis = 500;
-// Frames drawn after the last movement before the loop waits for input: a per-frame check may still
-// start a routine one frame after the last one ended.
-constexpr int kSettleFrames = 3;
 constexpr int kIconSize = 64;
 
 }  // namespace
@@ -71,17 +66,45 @@ void GameWindow::PressAt(float pixelX, float pixelY, int outputW, int outputH, E
     }
 }
 
+bool GameWindow::IsInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches arrive again as mouse presses; they are taken from the finger events only.
+            return event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID;
+        case SDL_FINGERDOWN:
+            return true;
+        case SDL_KEYDOWN:
+            return !event.key.repeat &&
+                   (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK ||
+                    event.key.keysym.sym == SDLK_SPACE);
+        default:
+            return false;
+    }
+}
+
 void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
+    if (event.type == SDL_QUIT) {
+        closed_ = true;
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        const Uint8 change = event.window.event;
+        if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED) {
+            redraw_ = true;
+        }
+        return;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        redraw_ = true;
+        return;
+    }
+    if (!IsInput(event)) return;
     int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     SDL_GetWindowSize(window_, &windowW, &windowH);
     switch (event.type) {
-        case SDL_QUIT:
-            closed_ = true;
-            break;
         case SDL_MOUSEBUTTONDOWN:
-            // Touches arrive again as mouse presses; they are taken from the finger events only.
-            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
             if (windowW <= 0 || windowH <= 0) break;
             PressAt((event.button.x + 0.5f) * outputW / windowW, (event.button.y + 0.5f) * outputH / windowH,
                     outputW, outputH, engine);
@@ -90,49 +113,63 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
             PressAt(event.tfinger.x * outputW, event.tfinger.y * outputH, outputW, outputH, engine);
             break;
         case SDL_KEYDOWN:
-            if (event.key.repeat) break;
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
-                engine.QueueKey(Key::Back);
-            if (event.key.keysym.sym == SDLK_SPACE) engine.QueueKey(Key::Space);
+            engine.QueueKey(event.key.keysym.sym == SDLK_SPACE ? Key::Space : Key::Back);
             break;
         default:
             break;
     }
 }
 
-int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
+std::vector<SDL_Event> GameWindow::WaitForEvents(int millis) {
+    std::vector<SDL_Event> events;
+    SDL_Event event;
+    const bool woken =
+        millis < 0 ? SDL_WaitEvent(&event) : millis > 0 && SDL_WaitEventTimeout(&event, millis);
+    if (woken) events.push_back(event);
+    while (SDL_PollEvent(&event)) events.push_back(event);
+    return events;
+}
+
+void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
     drawer.Draw(engine);
+    platform.WriteCaptures();
     SDL_RenderPresent(renderer_);
-    Uint64 last = SDL_GetPerformanceCounter();
+    drawn_ = FrameSignature::Of(engine);
+    redraw_ = false;
+}
+
+int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
+    // Pointer and finger movement is not used; queued, it would wake the loop many times a second.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
     const double ticksPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
-    int stillFrames = 0;
+    auto micros = [ticksPerMicro](Uint64 from, Uint64 to) {
+        return static_cast<Micros>(static_cast<double>(to - from) / ticksPerMicro);
+    };
+
+    Present(engine, platform, drawer);
+    FramePacer pacer;
+    Uint64 lastFrame = SDL_GetPerformanceCounter();
     while (!closed_ && !platform.quitRequested()) {
-        SDL_Event event;
-        bool hadEvent = false;
-        if (stillFrames >= kSettleFrames && SDL_WaitEventTimeout(&event, kIdleWaitMillis)) {
-            Handle(event, engine);
-            hadEvent = true;
-        }
-        while (SDL_PollEvent(&event)) {
-            Handle(event, engine);
-            hadEvent = true;
-        }
-        if (closed_) break;
-
-        const Uint32 frameStart = SDL_GetTicks();
+        const std::vector<SDL_Event> events =
+            WaitForEvents(pacer.WaitMillis(engine, micros(lastFrame, SDL_GetPerformanceCounter())));
         const Uint64 now = SDL_GetPerformanceCounter();
-        const Micros measured = static_cast<Micros>(static_cast<double>(now - last) / ticksPerMicro);
-        last = now;
-        engine.Frame(std::clamp<Micros>(measured, 1, kLongestFrame));
-        platform.AfterFrame();
-        drawer.Draw(engine);
-        platform.WriteCaptures();
-        SDL_RenderPresent(renderer_);
-
-        const bool moving = hadEvent || engine.HasPendingWork() || LiveEffects::AnyAlive(engine);
-        stillFrames = moving ? 0 : stillFrames + 1;
-        const Uint32 spent = SDL_GetTicks() - frameStart;
-        if (spent < kFrameMillis) SDL_Delay(kFrameMillis - spent);
+        Micros elapsed = micros(lastFrame, now);
+        const bool input = std::any_of(events.begin(), events.end(), IsInput);
+        const bool frameDue = pacer.FrameDue(engine, elapsed, input);
+        // The time slept toward a due routine passes first; the input belongs to the last frame.
+        if (frameDue) elapsed = pacer.CatchUp(engine, elapsed);
+        for (const SDL_Event& event : events) Handle(event, engine);
+        platform.ReportCaptureFailures();
+        if (closed_) break;
+        if (frameDue) {
+            lastFrame = now;
+            pacer.Frame(engine, elapsed, input);
+            platform.AfterFrame();
+        }
+        if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {
+            Present(engine, platform, drawer);
+        }
     }
     return 0;
 }

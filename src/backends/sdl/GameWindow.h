@@ -1,6 +1,9 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "backends/sdl/SdlApp.h"
 
 class Engine;
@@ -8,7 +11,8 @@ class Renderer;
 class SdlPlatform;
 
 // The window the game is played in and its loop: input to presses and keys, frames with measured time,
-// drawing and presenting; it waits for input while nothing moves on screen.
+// drawing and presenting. The loop sleeps until input or the engine's next due time (FramePacer), and
+// draws only a frame that looks different from the last one drawn, or when the window needs it.
 class GameWindow {
   public:
     GameWindow() = default;
@@ -24,11 +28,18 @@ class GameWindow {
 
   private:
     void SetIcon();
+    // Does the event press, tap or send a key to the game?
+    static bool IsInput(const SDL_Event& event);
     void Handle(const SDL_Event& event, Engine& engine);
+    // The events that arrive within millis (-1: however long the first one takes, 0: those already here).
+    static std::vector<SDL_Event> WaitForEvents(int millis);
+    void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer);
     // A press at an output pixel goes to what the frame shows there, through the letterbox.
     void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool closed_ = false;
+    bool redraw_ = false;      // the window lost its picture or changed its size
+    std::uint64_t drawn_ = 0;  // the signature of the frame on screen
 };

@@ -9,9 +9,9 @@
 #include "backends/sdl/AudioOutput.h"
 #include "backends/sdl/GameWindow.h"
 #include "backends/sdl/Mixer.h"
-#include "backends/sdl/Renderer.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
+#include "render/Renderer.h"
 
 namespace {
 

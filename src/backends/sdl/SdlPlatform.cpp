@@ -10,12 +10,29 @@
 #include "backends/sdl/Mixer.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
+#include "render/PngWriter.h"
 
 extern char** environ;
 
-SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer) : dataDir_(std::move(dataDir)), mixer_(mixer) {}
+namespace {
+
+// Wakes the window loop, which waits for events, so that a failed capture is logged at once.
+void WakeTheLoop() {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer)
+    : dataDir_(std::move(dataDir)), mixer_(mixer), writer_(WakeTheLoop) {
+    PngWriter::RemoveStaleTemporaries(dataDir_);
+}
 
 SdlPlatform::~SdlPlatform() {
+    writer_.Flush();
+    ReportCaptureFailures();
     ReapOpeners();
 }
 
@@ -55,14 +72,21 @@ void SdlPlatform::CaptureScreen(const std::string& fileName) {
 void SdlPlatform::WriteCaptures() {
     if (pendingCaptures_.empty() || !renderer_) return;
     FrameGrab grab;
-    if (FrameGrab::Read(renderer_, grab)) {
-        for (const std::string& fileName : pendingCaptures_) {
-            const std::filesystem::path path = dataDir_.empty() ? std::filesystem::path(fileName)
-                                                                : std::filesystem::path(dataDir_) / fileName;
+    const bool read = FrameGrab::Read(renderer_, grab);
+    for (const std::string& fileName : pendingCaptures_) {
+        const std::filesystem::path path =
+            dataDir_.empty() ? std::filesystem::path(fileName) : std::filesystem::path(dataDir_) / fileName;
+        if (read) {
             writer_.Enqueue(path.string(), grab);
+        } else {
+            Log(PngWriter::FailureLine(path.string(), "the frame could not be read"));
         }
     }
     pendingCaptures_.clear();
+}
+
+void SdlPlatform::ReportCaptureFailures() {
+    for (const std::string& line : writer_.TakeFailures()) Log(line);
 }
 
 int SdlPlatform::ScreenWidth() const {

@@ -11,7 +11,8 @@
 class Mixer;
 
 // The platform of the windowed app: log lines on standard output, synthesised sounds, links handed to the
-// desktop's opener, PNG captures of the drawn frame, and the window's size.
+// desktop's opener, PNG captures of the drawn frame (a failed one is logged), and the window's size.
+// Temporaries that killed runs left in the data folder go when it starts.
 class SdlPlatform : public Platform {
   public:
     // mixer may be null: the game then plays silently.
@@ -34,8 +35,11 @@ class SdlPlatform : public Platform {
     std::string DataDir() const override { return dataDir_; }
 
     bool quitRequested() const { return quitRequested_; }
+    bool capturesPending() const { return !pendingCaptures_.empty(); }
     // After a frame is drawn: hands the captures asked for during the frame to the writer thread.
     void WriteCaptures();
+    // Logs the captures the writer thread could not write; the window loop calls it whenever it wakes.
+    void ReportCaptureFailures();
     // Once a frame, after the engine's frame: copies the sources' live volumes to their voices and
     // collects the link openers that have finished.
     void AfterFrame();

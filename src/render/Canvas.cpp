@@ -1,4 +1,4 @@
-#include "backends/sdl/Canvas.h"
+#include "render/Canvas.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/LiveEffects.h"
+#include "render/LiveEffects.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/Letterbox.h"
+#include "render/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 #include <SDL.h>
 
-#include "backends/sdl/Letterbox.h"
-#include "backends/sdl/PictureCache.h"
-#include "backends/sdl/TextPainter.h"
+#include "render/Letterbox.h"
+#include "render/PictureCache.h"
+#include "render/TextPainter.h"
 
 class Element;
 class Engine;
@@ -14,6 +14,7 @@ class Engine;
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 

@@ -1,12 +1,12 @@
-#include "backends/sdl/OffscreenRenderer.h"
+#include "render/OffscreenRenderer.h"
 
 #include <SDL.h>
 
 #include <memory>
 
-#include "backends/sdl/FrameGrab.h"
-#include "backends/sdl/PngWriter.h"
-#include "backends/sdl/Renderer.h"
+#include "render/FrameGrab.h"
+#include "render/PngWriter.h"
+#include "render/Renderer.h"
 
 struct OffscreenRenderer::State {
     SDL_Surface* surface = nullptr;
@@ -20,19 +20,8 @@ struct OffscreenRenderer::State {
     }
 };
 
-namespace {
-
-// The software renderer needs no display; the dummy video driver keeps SDL from looking for one.
-bool VideoReady() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-}  // namespace
-
 OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
-    if (width <= 0 || height <= 0 || !VideoReady()) return;
+    if (width <= 0 || height <= 0) return;
     auto state = std::make_unique<State>();
     // The same pixel layout as a window's framebuffer, so that blending gives the same bytes.
     state->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -67,9 +56,13 @@ std::uint32_t OffscreenRenderer::Pixel(int x, int y) const {
     return (xrgb & 0xffffff) << 8 | 0xff;
 }
 
-bool OffscreenRenderer::WritePng(const std::string& path) const {
-    if (!state_) return false;
+bool OffscreenRenderer::WritePng(const std::string& path, std::string* error) const {
+    auto fail = [&](const char* reason) {
+        if (error) *error = PngWriter::FailureLine(path, reason);
+        return false;
+    };
+    if (!state_) return fail("no software renderer");
     FrameGrab grab;
-    return FrameGrab::Read(state_->renderer, grab) &&
-           PngWriter::Write(path, grab.width, grab.height, grab.rgb);
+    if (!FrameGrab::Read(state_->renderer, grab)) return fail("the frame could not be read");
+    return PngWriter::Write(path, grab.width, grab.height, grab.rgb, error);
 }

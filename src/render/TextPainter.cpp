@@ -1,11 +1,9 @@
-#include "backends/sdl/TextPainter.h"
+#include "render/TextPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr std::size_t kCacheLimit = 400;
 
 Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -13,31 +11,19 @@ Uint8 Byte(float value) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer), ttfReady_(TTF_Init() == 0) {}
-
-TextPainter::~TextPainter() {
-    for (auto& entry : cache_) SDL_DestroyTexture(entry.second.texture);
-    for (auto& entry : fonts_) {
-        if (entry.second) TTF_CloseFont(entry.second);
-    }
-    if (ttfReady_) TTF_Quit();
-}
-
 TTF_Font* TextPainter::Font(int pixelSize, bool bold) {
-    const auto key = std::make_pair(pixelSize, bold);
-    auto found = fonts_.find(key);
-    if (found != fonts_.end()) return found->second;
-    const std::string path =
-        std::string(NOTAKTO_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-    TTF_Font* font = ttfReady_ ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
-    fonts_[key] = font;
-    return font;
+    return fonts_
+        .Get(std::make_pair(pixelSize, bold),
+             [&] {
+                 const std::string path =
+                     std::string(NOTAKTO_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
+                 TTF_Font* font = ttf_.ready ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+                 return std::make_pair(std::unique_ptr<TTF_Font, FontDeleter>(font), std::size_t{0});
+             })
+        .get();
 }
 
-TextPainter::Rendered& TextPainter::Render(const Key& key) {
-    auto found = cache_.find(key);
-    if (found != cache_.end()) return found->second;
-
+TextPainter::Rendered TextPainter::Render(const Key& key) {
     const auto& [text, pixelSize, bold, boxW, boxH, align] = key;
     Rendered rendered;
     int wrapWidth = boxW;
@@ -66,23 +52,28 @@ TextPainter::Rendered& TextPainter::Render(const Key& key) {
         const SDL_Color white = {255, 255, 255, 255};
         if (SDL_Surface* surface =
                 TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))) {
-            rendered.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            rendered.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
             rendered.width = surface->w;
             rendered.height = surface->h;
             SDL_FreeSurface(surface);
-            if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+            if (rendered.texture) SDL_SetTextureBlendMode(rendered.texture.get(), SDL_BLENDMODE_BLEND);
         }
     }
-    return cache_.emplace(key, rendered).first->second;
+    return rendered;
 }
 
 void TextPainter::Draw(const std::string& text, int pixelSize, bool bold, TextAlign align, Color color,
                        const SDL_Rect& box) {
     if (text.empty() || pixelSize <= 0 || color.a <= 0) return;
     const Key key(text, pixelSize, bold, std::max(0, box.w), std::max(0, box.h), align);
-    Rendered& rendered = Render(key);
-    rendered.lastUsed = frame_;
-    if (!rendered.texture) return;
+    const Rendered& rendered = texts_.Get(key, [&] {
+        Rendered made = Render(key);
+        const std::size_t bytes =
+            static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
+        return std::make_pair(std::move(made), bytes);
+    });
+    SDL_Texture* texture = rendered.texture.get();
+    if (!texture) return;
 
     SDL_Rect target = {box.x, box.y + (box.h - rendered.height) / 2, rendered.width, rendered.height};
     if (align == TextAlign::Center) target.x = box.x + (box.w - rendered.width) / 2;
@@ -90,24 +81,15 @@ void TextPainter::Draw(const std::string& text, int pixelSize, bool bold, TextAl
     // A soft shadow just below the glyphs keeps labels readable on any ground.
     SDL_Rect shadow = target;
     shadow.y += std::max(1, pixelSize / 16);
-    SDL_SetTextureColorMod(rendered.texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(rendered.texture, Byte(color.a * 0.35f));
-    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &shadow);
-    SDL_SetTextureColorMod(rendered.texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(rendered.texture, Byte(color.a));
-    SDL_RenderCopy(renderer_, rendered.texture, nullptr, &target);
+    SDL_SetTextureColorMod(texture, 0, 0, 0);
+    SDL_SetTextureAlphaMod(texture, Byte(color.a * 0.35f));
+    SDL_RenderCopy(renderer_, texture, nullptr, &shadow);
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }
 
 void TextPainter::EndFrame() {
-    if (cache_.size() > kCacheLimit) {
-        for (auto entry = cache_.begin(); entry != cache_.end();) {
-            if (entry->second.lastUsed == frame_) {
-                ++entry;
-                continue;
-            }
-            SDL_DestroyTexture(entry->second.texture);
-            entry = cache_.erase(entry);
-        }
-    }
-    ++frame_;
+    texts_.EndFrame();
+    fonts_.EndFrame();
 }

@@ -17,8 +17,8 @@ class OffscreenRenderer {
     bool Render(const Engine& engine);
     // 0xRRGGBBAA of the last rendered frame.
     std::uint32_t Pixel(int x, int y) const;
-    // Writes the last rendered frame to path through a temporary file and a rename.
-    bool WritePng(const std::string& path) const;
+    // Writes the last rendered frame to path as PngWriter::Write does; error, when given, then says why not.
+    bool WritePng(const std::string& path, std::string* error = nullptr) const;
 
   private:
     struct State;

@@ -1,12 +1,12 @@
-#include "backends/sdl/Renderer.h"
+#include "render/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "backends/sdl/LiveEffects.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
+#include "render/LiveEffects.h"
 
 namespace {
 
@@ -37,6 +37,8 @@ float Unit(std::uint32_t seed) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target) : target_(target), pictures_(target), texts_(target) {}
+
+Renderer::~Renderer() = default;
 
 SDL_Rect Renderer::ToPixels(float x, float y, float w, float h) const {
     // Rectangles far outside any screen (or not numbers at all) come out empty instead of overflowing.

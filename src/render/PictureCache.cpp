@@ -1,12 +1,11 @@
-#include "backends/sdl/PictureCache.h"
+#include "render/PictureCache.h"
 
 #include <algorithm>
 
-#include "backends/sdl/ShapeRaster.h"
+#include "render/ShapeRaster.h"
 
 namespace {
 
-constexpr std::size_t kCacheLimit = 200;
 constexpr int kSparkleShape = -1;
 constexpr int kShadowShape = -2;
 
@@ -22,11 +21,7 @@ SDL_Texture* Upload(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, 
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-
-PictureCache::~PictureCache() {
-    for (auto& entry : cache_) SDL_DestroyTexture(entry.second.texture.texture);
-}
+PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer), cache_(kBounds) {}
 
 PictureCache::Texture PictureCache::Picture(const PictureStyle& style, int width, int height) {
     const std::vector<float> look = {style.fill.r,   style.fill.g,   style.fill.b,   style.fill.a,
@@ -51,27 +46,12 @@ SDL_Texture* PictureCache::Shadow(int width, int height, int radius, int blur) {
 PictureCache::Texture PictureCache::Get(const Key& key, int width, int height,
                                         const std::function<std::vector<std::uint32_t>()>& draw) {
     if (width <= 0 || height <= 0) return {};
-    auto found = cache_.find(key);
-    if (found == cache_.end()) {
+    const Entry& entry = cache_.Get(key, [&] {
         std::vector<std::uint32_t> pixels = draw();
         const bool opaque = std::all_of(pixels.begin(), pixels.end(),
                                         [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
-        found = cache_.emplace(key, Entry{{Upload(renderer_, pixels, width, height), opaque}, 0}).first;
-    }
-    found->second.lastUsed = frame_;
-    return found->second.texture;
-}
-
-void PictureCache::EndFrame() {
-    if (cache_.size() > kCacheLimit) {
-        for (auto entry = cache_.begin(); entry != cache_.end();) {
-            if (entry->second.lastUsed == frame_) {
-                ++entry;
-                continue;
-            }
-            SDL_DestroyTexture(entry->second.texture.texture);
-            entry = cache_.erase(entry);
-        }
-    }
-    ++frame_;
+        return std::make_pair(Entry{OwnedTexture(Upload(renderer_, pixels, width, height)), opaque},
+                              pixels.size() * sizeof(std::uint32_t));
+    });
+    return {entry.texture.get(), entry.opaque};
 }

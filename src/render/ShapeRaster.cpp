@@ -1,9 +1,9 @@
-#include "backends/sdl/ShapeRaster.h"
+#include "render/ShapeRaster.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "backends/sdl/Canvas.h"
+#include "render/Canvas.h"
 
 namespace {
 

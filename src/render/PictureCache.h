@@ -3,20 +3,21 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <tuple>
 #include <vector>
 
 #include "platform/PictureStyle.h"
+#include "render/FrameCache.h"
+#include "render/OwnedTexture.h"
 
 // Textures of the procedural pictures, drawn once per style and pixel size and reused by every element
 // that shows the same picture at the same size (all the cells of a board share one).
 class PictureCache {
   public:
+    // Textures and their pixel bytes kept beyond what one frame shows.
+    static constexpr CacheBounds kBounds = {200, 64u << 20};
+
     explicit PictureCache(SDL_Renderer* renderer);
-    ~PictureCache();
-    PictureCache(const PictureCache&) = delete;
-    PictureCache& operator=(const PictureCache&) = delete;
 
     struct Texture {
         SDL_Texture* texture = nullptr;
@@ -27,20 +28,19 @@ class PictureCache {
     SDL_Texture* Sparkle(int size);
     // The soft shadow of a rounded rectangle, blur pixels wider on every side than the rectangle.
     SDL_Texture* Shadow(int width, int height, int radius, int blur);
-    // Drops the textures a frame did not use once the cache has grown large.
-    void EndFrame();
+    // Drops the textures used longest ago once the cache is past its bounds.
+    void EndFrame() { cache_.EndFrame(); }
 
   private:
     using Key = std::tuple<int, std::vector<float>, int, int>;
     struct Entry {
-        Texture texture;
-        unsigned long lastUsed = 0;
+        OwnedTexture texture;
+        bool opaque = false;
     };
 
     Texture Get(const Key& key, int width, int height,
                 const std::function<std::vector<std::uint32_t>()>& draw);
 
     SDL_Renderer* renderer_;
-    std::map<Key, Entry> cache_;
-    unsigned long frame_ = 0;
+    FrameCache<Key, Entry> cache_;
 };

@@ -1,4 +1,4 @@
-#include "backends/sdl/FrameGrab.h"
+#include "render/FrameGrab.h"
 
 bool FrameGrab::Read(SDL_Renderer* renderer, FrameGrab& grab) {
     grab = FrameGrab{};

@@ -1,0 +1,33 @@
+# Fails when a source includes a header of a layer it may not reach. The arrows point down only:
+# app -> backends -> render -> platform, layout -> game -> platform, and one backend never includes another.
+# Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
+set(game "board/|match/|notakto/|solitaire/|sharing/|ads/|deviceinfo/")
+set(allowed_platform "platform/")
+set(allowed_render "platform/|render/")
+set(allowed_backends/headless "platform/|render/|backends/headless/")
+set(allowed_backends/sdl "platform/|render/|backends/sdl/")
+set(allowed_layout "platform/|layout/|${game}")
+foreach(folder match notakto solitaire sharing ads deviceinfo)
+  set(allowed_${folder} "platform/|${game}")
+endforeach()
+# The board model both games share knows neither game.
+set(allowed_board "platform/|board/")
+
+set(faults)
+foreach(layer platform render backends/headless backends/sdl layout board match notakto solitaire sharing ads deviceinfo)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^#include \"")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" header "${line}")
+      if(NOT header MATCHES "^(${allowed_${layer}})")
+        file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+        list(APPEND faults "${shown} includes ${header}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "includes against the layers:\n  ${listed}")
+endif()

@@ -1,0 +1,23 @@
+# Fails when the libraries named in LIBRARIES call a window, event, audio or subsystem function of SDL:
+# the render layer and the headless backend use only SDL's surfaces and software renderer, and SDL_ttf.
+# Run as: cmake -DNM=<nm> -DLIBRARIES=<a;b> -P CheckSdlUse.cmake
+set(forbidden "^SDL_(Init|InitSubSystem|Quit|QuitSubSystem|VideoInit|AudioInit|CreateRenderer|GetCurrentVideoDriver|EventState|PollEvent|PumpEvents|PushEvent|PeepEvents|WaitEvent.*|.*Window.*|.*Display.*|.*Audio.*|GL_.*|Vulkan_.*)$")
+set(faults)
+foreach(library ${LIBRARIES})
+  execute_process(COMMAND ${NM} -u --format=just-symbols ${library} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} could not read ${library}")
+  endif()
+  string(REPLACE "\n" ";" symbols "${symbols}")
+  foreach(symbol ${symbols})
+    if(symbol MATCHES "${forbidden}")
+      get_filename_component(name ${library} NAME)
+      list(APPEND faults "${name} calls ${symbol}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(REMOVE_DUPLICATES faults)
+  list(JOIN faults "\n  " listed)
+  message(FATAL_ERROR "SDL functions beyond drawing:\n  ${listed}")
+endif()
