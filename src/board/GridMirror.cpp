@@ -72,3 +72,8 @@ GridMirror::Reading GridMirror::Read(const ScanFields& fields) const {
     if (read.slots == expected.slots) return {LineGeometry::WindowsAt(side_, centre), board};
     return {LineGeometry::Windows(read), board};
 }
+
+void GridMirror::Empty(const ScanFields& fields) {
+    for (Slots* slots : fields.arrays) (*slots)[0] = nullptr;
+    for (Slots* slots : fields.arrays) (*slots)[1] = nullptr;
+}

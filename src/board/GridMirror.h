@@ -25,6 +25,18 @@ class GridMirror {
         int& holdColumn;
         DirectionArrays arrays;
     };
+    // The scan fields of a game component; both games name them alike.
+    template <class Component>
+    static ScanFields FieldsOf(Component& component) {
+        return {component.k,
+                component.posRow,
+                component.posCol,
+                component.HoldInstanceRow,
+                component.HoldInstanceCol,
+                {&component.DiagonalTopLeft, &component.DiagonalTopRight, &component.DiagonalBottomLeft,
+                 &component.DiagonalBottomRight, &component.VerticalTop, &component.VerticalBottom,
+                 &component.HorizontalLeft, &component.HorizontalRight}};
+    }
     // The cells of the direction arrays: their windows, and the board as their tags show it ("Selected"
     // marked, "Blocked" blocked, any other tag free; cells outside the arrays read as free).
     struct Reading {
@@ -47,6 +59,8 @@ class GridMirror {
     void Scan(const Element* cell, const ScanFields& fields) const;
     // What the direction arrays hold, for arrays scanned around the held position.
     Reading Read(const ScanFields& fields) const;
+    // Empties the sixteen slots of the direction arrays: every slot 0, then every slot 1.
+    static void Empty(const ScanFields& fields);
 
   private:
     int side_ = 0;

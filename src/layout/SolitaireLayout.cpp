@@ -1,7 +1,9 @@
 #include "layout/SolitaireLayout.h"
 
+#include "match/AudioManager.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
+#include "platform/SoundSource.h"
 #include "solitaire/SolitaireLogic.h"
 
 void WireSolitaire(SolitaireLogic& solitaire, NoTakToLogic& notakto, GsmeController& controller) {
@@ -17,6 +19,10 @@ void WireSolitaire(SolitaireLogic& solitaire, NoTakToLogic& notakto, GsmeControl
     Element* toggle = controller.Numbered;
     if (!toggle) return;
     toggle->picture = solitaire.SelectUnselect[1];
-    toggle->press = PressBinding{
-        "SolitaireLogic.SelectNumbering", {}, [&solitaire, toggle] { solitaire.SelectNumbering(toggle); }};
+    // The toggle taps like the screen's other controls.
+    SoundSource* tap = controller.audioManager ? controller.audioManager->TapAud : nullptr;
+    toggle->press = PressBinding{"SolitaireLogic.SelectNumbering", {}, [&solitaire, toggle, tap] {
+                                     if (tap) tap->Play();
+                                     solitaire.SelectNumbering(toggle);
+                                 }};
 }

@@ -94,18 +94,8 @@ bool NoTakToLogic::InGrid(const Element* cell) const {
     return false;
 }
 
-GridMirror::ScanFields NoTakToLogic::ScanFieldsOf() {
-    return {k,
-            posRow,
-            posCol,
-            HoldInstanceRow,
-            HoldInstanceCol,
-            {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight, &VerticalTop,
-             &VerticalBottom, &HorizontalLeft, &HorizontalRight}};
-}
-
 void NoTakToLogic::FindAdjacent(Element* Selected) {
-    GridMirror(GridMatrix, Height).Scan(Selected, ScanFieldsOf());
+    GridMirror(GridMatrix, Height).Scan(Selected, GridMirror::FieldsOf(*this));
 }
 
 void NoTakToLogic::SuperAI(bool JustChecking, std::vector<Element*>* arrayList) {
@@ -114,7 +104,7 @@ void NoTakToLogic::SuperAI(bool JustChecking, std::vector<Element*>* arrayList) 
     // The windows through the scanned mark, read from the direction arrays; the board's line rule says
     // which of their cells to block.
     const GridMirror grid(GridMatrix, Height);
-    const GridMirror::Reading scanned = grid.Read(ScanFieldsOf());
+    const GridMirror::Reading scanned = grid.Read(GridMirror::FieldsOf(*this));
     if (!JustChecking) {
         for (int cell : scanned.board.Blocks(scanned.windows)) MakeSlectionInBoard("Computer", grid.At(cell));
     } else if (arrayList) {
@@ -138,10 +128,7 @@ void NoTakToLogic::PossibilityCheckForMachine() {
 }
 
 void NoTakToLogic::FlashOut() {
-    Slots* all[] = {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight,
-                    &VerticalTop,     &VerticalBottom,   &HorizontalLeft,     &HorizontalRight};
-    for (Slots* slots : all) (*slots)[0] = nullptr;
-    for (Slots* slots : all) (*slots)[1] = nullptr;
+    GridMirror::Empty(GridMirror::FieldsOf(*this));
 }
 
 void NoTakToLogic::UserTurn(Element* gmObj) {

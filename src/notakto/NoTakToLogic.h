@@ -113,7 +113,6 @@ class NoTakToLogic : public Component {
     const MachineBoard& machineBoard() const { return machineBoard_; }
 
   private:
-    GridMirror::ScanFields ScanFieldsOf();
     bool HasBoard() const;
     bool InGrid(const Element* cell) const;
     void ShowCount();

@@ -52,16 +52,6 @@ Routine SolitaireLogic::StartSequence() {
     StartIsClear = true;
 }
 
-GridMirror::ScanFields SolitaireLogic::ScanFieldsOf() {
-    return {k,
-            posRow,
-            posCol,
-            HoldInstanceRow,
-            HoldInstanceCol,
-            {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight, &VerticalTop,
-             &VerticalBottom, &HorizontalLeft, &HorizontalRight}};
-}
-
 bool SolitaireLogic::InGrid(const Element* cell) const {
     return grid_.Locate(cell) != kNoCell;
 }
@@ -105,7 +95,7 @@ void SolitaireLogic::Blink(Element& cell) {
 }
 
 void SolitaireLogic::FindAdjacent(Element* Selected, bool) {
-    grid_.Scan(Selected, ScanFieldsOf());
+    grid_.Scan(Selected, GridMirror::FieldsOf(*this));
 }
 
 void SolitaireLogic::TotalCellRemain() {
@@ -149,16 +139,13 @@ void SolitaireLogic::SelectNumbering(Element* image) {
 }
 
 void SolitaireLogic::SuperAI() {
-    const GridMirror::Reading scanned = grid_.Read(ScanFieldsOf());
+    const GridMirror::Reading scanned = grid_.Read(GridMirror::FieldsOf(*this));
     for (int cell : scanned.board.Blocks(scanned.windows)) MakeSlectionInBoard("Computer", grid_.At(cell));
     FlashOut();
 }
 
 void SolitaireLogic::FlashOut() {
-    Slots* all[] = {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight,
-                    &VerticalTop,     &VerticalBottom,   &HorizontalLeft,     &HorizontalRight};
-    for (Slots* slots : all) (*slots)[0] = nullptr;
-    for (Slots* slots : all) (*slots)[1] = nullptr;
+    GridMirror::Empty(GridMirror::FieldsOf(*this));
 }
 
 void SolitaireLogic::ReTurn(Element* gmObj) {
@@ -194,69 +181,53 @@ void SolitaireLogic::CancelSelection(Element* gmObj) {
 }
 
 bool SolitaireLogic::CellToBeReset() {
-    const GridMirror::Reading scanned = grid_.Read(ScanFieldsOf());
+    const GridMirror::Reading scanned = grid_.Read(GridMirror::FieldsOf(*this));
     const bool completes = scanned.board.Completes(scanned.windows);
     FlashOut();
     return completes;
 }
 
 void SolitaireLogic::DescribeFields(FieldTable& table) const {
-    auto flag = [&table](const char* name, const bool& value) {
-        table.Add(name, [&value] { return ValueFormat::Bool(value); });
-    };
-    auto number = [&table](const char* name, const int& value) {
-        table.Add(name, [&value] { return ValueFormat::Int(value); });
-    };
-    auto ref = [&table](const char* name, Element* const& value) {
-        table.Add(name, [&value] { return ValueFormat::Ref(value); });
-    };
-    auto owner = [&table](const char* name, const auto& component) {
-        table.Add(name,
-                  [&component] { return ValueFormat::Ref(component ? &component->element() : nullptr); });
-    };
-    auto slots = [&table](const char* name, const Slots& value) {
-        table.Add(name, [&value] { return ValueFormat::Refs({value[0], value[1]}); });
-    };
-    table.Add("blockedCell", [this] { return ValueFormat::Refs(blockedCell); });
-    owner("audioManager", audioManager);
-    flag("useNum", useNum);
-    flag("GameOver", GameOver);
-    table.Add("UserSprite", [this] { return UserSprite; });
-    table.Add("MachineSprite", [this] { return MachineSprite; });
-    ref("GamePanel", GamePanel);
-    ref("blink", blink);
-    ref("GameOverPanel", GameOverPanel);
+    table.AddRefs("blockedCell", blockedCell);
+    table.AddOwner("audioManager", audioManager);
+    table.AddFlag("useNum", useNum);
+    table.AddFlag("GameOver", GameOver);
+    table.AddText("UserSprite", UserSprite);
+    table.AddText("MachineSprite", MachineSprite);
+    table.AddRef("GamePanel", GamePanel);
+    table.AddRef("blink", blink);
+    table.AddRef("GameOverPanel", GameOverPanel);
     table.Add("GridMatrix", [this] {
         std::vector<Element*> cells;
         for (const auto& line : GridMatrix) cells.insert(cells.end(), line.begin(), line.end());
         return ValueFormat::Refs(cells);
     });
-    slots("DiagonalTopLeft", DiagonalTopLeft);
-    slots("DiagonalTopRight", DiagonalTopRight);
-    slots("DiagonalBottomLeft", DiagonalBottomLeft);
-    slots("DiagonalBottomRight", DiagonalBottomRight);
-    slots("VerticalTop", VerticalTop);
-    slots("VerticalBottom", VerticalBottom);
-    slots("HorizontalLeft", HorizontalLeft);
-    slots("HorizontalRight", HorizontalRight);
-    number("Height", Height);
-    number("width", width);
-    number("k", k);
-    number("TotalAvailableCell", TotalAvailableCell);
-    number("posRow", posRow);
-    number("posCol", posCol);
-    number("HoldInstanceRow", HoldInstanceRow);
-    number("HoldInstanceCol", HoldInstanceCol);
-    ref("NumberText", NumberText);
-    ref("MaxedOutGameOver", MaxedOutGameOver);
-    ref("YourSlectionGameOver", YourSlectionGameOver);
+    table.AddRefs("DiagonalTopLeft", DiagonalTopLeft);
+    table.AddRefs("DiagonalTopRight", DiagonalTopRight);
+    table.AddRefs("DiagonalBottomLeft", DiagonalBottomLeft);
+    table.AddRefs("DiagonalBottomRight", DiagonalBottomRight);
+    table.AddRefs("VerticalTop", VerticalTop);
+    table.AddRefs("VerticalBottom", VerticalBottom);
+    table.AddRefs("HorizontalLeft", HorizontalLeft);
+    table.AddRefs("HorizontalRight", HorizontalRight);
+    table.AddNumber("Height", Height);
+    table.AddNumber("width", width);
+    table.AddNumber("k", k);
+    table.AddNumber("TotalAvailableCell", TotalAvailableCell);
+    table.AddNumber("posRow", posRow);
+    table.AddNumber("posCol", posCol);
+    table.AddNumber("HoldInstanceRow", HoldInstanceRow);
+    table.AddNumber("HoldInstanceCol", HoldInstanceCol);
+    table.AddRef("NumberText", NumberText);
+    table.AddRef("MaxedOutGameOver", MaxedOutGameOver);
+    table.AddRef("YourSlectionGameOver", YourSlectionGameOver);
     table.Add("SelectUnselect",
               [this] { return SelectUnselect[0] + " " + SelectUnselect[1] + " " + SelectUnselect[2]; });
-    flag("StartIsClear", StartIsClear);
-    owner("gsmeController", gsmeController);
-    ref("Congrast", Congrast);
-    ref("Sorry", Sorry);
-    owner("noTakToLogic", noTakToLogic);
-    number("MainCount", MainCount);
-    number("fontSize", fontSize);
+    table.AddFlag("StartIsClear", StartIsClear);
+    table.AddOwner("gsmeController", gsmeController);
+    table.AddRef("Congrast", Congrast);
+    table.AddRef("Sorry", Sorry);
+    table.AddOwner("noTakToLogic", noTakToLogic);
+    table.AddNumber("MainCount", MainCount);
+    table.AddNumber("fontSize", fontSize);
 }

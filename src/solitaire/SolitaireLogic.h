@@ -88,7 +88,6 @@ class SolitaireLogic : public Component {
 
   private:
     Routine StartSequence();
-    GridMirror::ScanFields ScanFieldsOf();
     bool InGrid(const Element* cell) const;
     void Blink(Element& cell);
     void ShowNumbers();

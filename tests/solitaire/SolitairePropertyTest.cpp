@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solitaire/SolitairePlay.h"
+#include "support/LineCheck.h"
 
 namespace {
 
@@ -17,17 +18,7 @@ class SelectionModel {
 
     bool Selected(int r, int c) const { return r >= 0 && c >= 0 && r < n_ && c < n_ && selected_[At(r, c)]; }
     bool Completes(int r, int c) const {
-        const int steps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-        for (const auto& step : steps) {
-            for (int from = -2; from <= 0; ++from) {
-                int others = 0;
-                for (int i = from; i < from + 3; ++i) {
-                    if (i != 0) others += Selected(r + i * step[0], c + i * step[1]);
-                }
-                if (others == 2) return true;
-            }
-        }
-        return false;
+        return CompletesLine(r, c, [this](int row, int column) { return Selected(row, column); });
     }
     bool Blocked(int r, int c) const { return !Selected(r, c) && Completes(r, c); }
 
