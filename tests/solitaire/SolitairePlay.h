@@ -5,6 +5,7 @@
 
 #include "notakto/PlayFixture.h"
 #include "solitaire/SolitaireLogic.h"
+#include "support/CaseName.h"
 
 using Taps = std::vector<std::pair<int, int>>;
 
@@ -44,13 +45,3 @@ struct SolitairePlay : PlayFixture {
         return blinks;
     }
 };
-
-// Readable test names from a case's description.
-template <class Info>
-std::string CaseName(const Info& info) {
-    std::string name = info.param.what;
-    for (char& ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    }
-    return name;
-}
