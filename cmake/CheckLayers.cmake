@@ -1,5 +1,6 @@
 # Fails when a source includes a header of a layer it may not reach. The arrows point down only:
 # app -> backends -> render -> platform, layout -> game -> platform, and one backend never includes another.
+# The game may also read config/, the header-only table of the installation's settings.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 set(game "board/|match/|notakto/|solitaire/|sharing/|ads/|deviceinfo/")
 set(allowed_platform "platform/")
@@ -8,7 +9,7 @@ set(allowed_backends/headless "platform/|render/|backends/headless/")
 set(allowed_backends/sdl "platform/|render/|backends/sdl/")
 set(allowed_layout "platform/|layout/|${game}")
 foreach(folder match notakto solitaire sharing ads deviceinfo)
-  set(allowed_${folder} "platform/|${game}")
+  set(allowed_${folder} "platform/|config/|${game}")
 endforeach()
 # The board model both games share knows neither game.
 set(allowed_board "platform/|board/")

@@ -9,6 +9,8 @@
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
 #include "platform/ValueFormat.h"
+#include "sharing/SocialRedirects.h"
+#include "sharing/UploadScreenShot.h"
 #include "solitaire/SolitaireLogic.h"
 
 void ResetProcessValues() {
@@ -24,6 +26,9 @@ void ResetProcessValues() {
     NoTakToLogic::col = 0;
     SolitaireLogic::row = 0;
     SolitaireLogic::col = 0;
+    SocialRedirects::FbShare.clear();
+    SocialRedirects::TwShare.clear();
+    UploadScreenShot::localImage.clear();
 }
 
 namespace {
@@ -44,6 +49,9 @@ void RegisterProcessValues(FieldTable& values) {
     values.Add("NoTakToLogic.col", [] { return ValueFormat::Int(NoTakToLogic::col); });
     values.Add("SolitaireLogic.row", [] { return ValueFormat::Int(SolitaireLogic::row); });
     values.Add("SolitaireLogic.col", [] { return ValueFormat::Int(SolitaireLogic::col); });
+    values.Add("SocialRedirects.FbShare", [] { return SocialRedirects::FbShare; });
+    values.Add("SocialRedirects.TwShare", [] { return SocialRedirects::TwShare; });
+    values.Add("UploadScreenShot.localImage", [] { return UploadScreenShot::localImage; });
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ bool GameWindow::Open() {
     }
     const int width = std::max(1, static_cast<int>(Letterbox::kReferenceWidth * scale));
     const int height = std::max(1, static_cast<int>(Letterbox::kReferenceHeight * scale));
-    window_ = SDL_CreateWindow("NoTak & Solitare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+    window_ = SDL_CreateWindow("Notakto & Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, 180, 320);
@@ -63,6 +63,8 @@ void GameWindow::PressAt(float pixelX, float pixelY, int outputW, int outputH, E
     const Letterbox box(outputW, outputH);
     if (Element* hit = HitTest::Find(scene->root(), box.ToReferenceX(pixelX), box.ToReferenceY(pixelY))) {
         engine.QueuePress(*hit);
+        held_ = hit->handle();
+        redraw_ = true;
     }
 }
 
@@ -99,6 +101,11 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
         redraw_ = true;
         return;
     }
+    if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP) {
+        if (!held_.expired()) redraw_ = true;
+        held_.reset();
+        return;
+    }
     if (!IsInput(event)) return;
     int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
@@ -131,7 +138,8 @@ std::vector<SDL_Event> GameWindow::WaitForEvents(int millis) {
 }
 
 void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
-    drawer.Draw(engine);
+    const std::shared_ptr<Element> held = held_.lock();
+    drawer.Draw(engine, held && held->ActiveInHierarchy() ? held.get() : nullptr);
     platform.WriteCaptures();
     SDL_RenderPresent(renderer_);
     drawn_ = FrameSignature::Of(engine);

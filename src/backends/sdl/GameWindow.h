@@ -2,10 +2,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "backends/sdl/SdlApp.h"
 
+class Element;
 class Engine;
 class Renderer;
 class SdlPlatform;
@@ -34,7 +36,8 @@ class GameWindow {
     // The events that arrive within millis (-1: however long the first one takes, 0: those already here).
     static std::vector<SDL_Event> WaitForEvents(int millis);
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer);
-    // A press at an output pixel goes to what the frame shows there, through the letterbox.
+    // A press at an output pixel goes to what the frame shows there, through the letterbox; that control
+    // is held down, and drawn so, until the button or finger is lifted.
     void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
 
     SDL_Window* window_ = nullptr;
@@ -42,4 +45,5 @@ class GameWindow {
     bool closed_ = false;
     bool redraw_ = false;      // the window lost its picture or changed its size
     std::uint64_t drawn_ = 0;  // the signature of the frame on screen
+    std::weak_ptr<Element> held_;
 };

@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 
 #include "backends/sdl/Mixer.h"
+#include "backends/sdl/SdlLog.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
+#include "render/PngDecoder.h"
 #include "render/PngWriter.h"
 
 extern char** environ;
@@ -37,7 +38,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::Log(const std::string& line) {
-    std::cout << line << std::endl;
+    SdlLog::Line(line);
 }
 
 void SdlPlatform::SoundStarted(SoundSource& source) {
@@ -67,6 +68,10 @@ void SdlPlatform::ReapOpeners() {
 
 void SdlPlatform::CaptureScreen(const std::string& fileName) {
     if (!fileName.empty()) pendingCaptures_.push_back(fileName);
+}
+
+std::optional<Bitmap> SdlPlatform::LoadPicture(const std::string& path) {
+    return PngDecoder::Load(path);
 }
 
 void SdlPlatform::WriteCaptures() {

@@ -10,8 +10,8 @@
 
 class Mixer;
 
-// The platform of the windowed app: log lines on standard output, synthesised sounds, links handed to the
-// desktop's opener, PNG captures of the drawn frame (a failed one is logged), and the window's size.
+// The platform of the windowed app: log lines on standard error (SDL's log), synthesised sounds, links handed
+// to the desktop's opener, PNG captures of the drawn frame (a failed one is logged), and the window's size.
 // Temporaries that killed runs left in the data folder go when it starts.
 class SdlPlatform : public Platform {
   public:
@@ -28,6 +28,7 @@ class SdlPlatform : public Platform {
     void ParticlesStarted(ParticleEffect&) override {}
     void OpenLink(const std::string& url) override;
     void CaptureScreen(const std::string& fileName) override;
+    std::optional<Bitmap> LoadPicture(const std::string& path) override;
     void SceneLoaded(const std::string&) override {}
     void QuitRequested() override { quitRequested_ = true; }
     int ScreenWidth() const override;
