@@ -1,5 +1,6 @@
 #include "layout/GamePlayScene.h"
 
+#include "ads/GoogleAdvertise.h"
 #include "layout/LayoutKit.h"
 #include "layout/RulesPanel.h"
 #include "match/GsmeController.h"
@@ -141,4 +142,6 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller);
+    // Loads an advert when the screen starts; no step of the game shows one.
+    root.AddChild("Advert").AddComponent<GoogleAdvertise>();
 }

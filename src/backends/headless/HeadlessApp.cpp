@@ -7,6 +7,8 @@
 int RunHeadless(const LaunchOptions& options, std::istream& script, std::ostream& out) {
     HeadlessPlatform platform(out, options.dataDir);
     Engine engine(platform, options.seed, options.resetProcessValues);
+    platform.Adverts().SetFill(options.adFill);
+    platform.Adverts().SetClock([&engine] { return engine.now(); });
     if (options.setUp && !options.setUp(engine)) {
         platform.Echo("error: the first scene could not be opened");
         return 1;

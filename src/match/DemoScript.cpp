@@ -1,0 +1,17 @@
+#include "match/DemoScript.h"
+
+#include "platform/Engine.h"
+#include "platform/ValueFormat.h"
+
+void DemoScript::GoFade() {
+    engine().FadeToScene(scene, loadToColor, 1);
+}
+
+void DemoScript::DescribeFields(FieldTable& table) const {
+    table.Add("scene", [this] { return scene; });
+    table.Add("loadToColor", [this] {
+        const Color& c = loadToColor;
+        return ValueFormat::Number(c.r) + " " + ValueFormat::Number(c.g) + " " + ValueFormat::Number(c.b) +
+               " " + ValueFormat::Number(c.a);
+    });
+}
