@@ -111,9 +111,8 @@ void InterstitialPainter::Draw(const InterstitialOverlay& overlay) {
     const float side = 340;
     Board(*card, kCard.x + (kCard.w - side) / 2, kCard.y + 228, side);
     Text(card->pitch, 24, false, kTile, left, kCard.y + 592, inner, 64);
-    Picture({PictureShape::Panel, card->accent, Mix(card->accent, kTile, 0.4f), 0.3f, 0.04f}, left + 16,
-            kCard.y + 680, inner - 32, 72);
-    Text(card->action, 22, true, kTile, left + 28, kCard.y + 680, inner - 56, 72);
+    // Where to find the game, in the game's colour: a line to read, not a control to press.
+    Text(card->action, 22, true, Mix(card->accent, kTile, 0.35f), left, kCard.y + 680, inner, 72);
 
     pictures_.EndFrame();
     texts_.EndFrame();
