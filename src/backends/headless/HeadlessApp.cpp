@@ -8,11 +8,10 @@ int RunHeadless(const LaunchOptions& options, std::istream& script, std::ostream
     HeadlessPlatform platform(out, options.dataDir);
     Engine engine(platform, options.seed, options.resetProcessValues);
     platform.Adverts().SetFill(options.adFill);
-    platform.Adverts().SetClock([&engine] { return engine.now(); });
+    ScriptDriver driver(engine, platform);
     if (options.setUp && !options.setUp(engine)) {
         platform.Echo("error: the first scene could not be opened");
         return 1;
     }
-    ScriptDriver driver(engine, platform);
     return driver.Run(script);
 }
