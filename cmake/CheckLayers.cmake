@@ -1,6 +1,6 @@
 # Fails when a source includes a header of a layer it may not reach. The arrows point down only:
 # app -> backends -> render, system -> platform, layout -> game -> platform, and one backend never includes
-# another. The settings table (config/) is readable by the game.
+# another. The game may also read config/, the header-only table of the installation's settings.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 set(game "match/|notakto/|solitaire/|sharing/|ads/|deviceinfo/")
 set(allowed_platform "platform/")

@@ -25,6 +25,8 @@ void FillArtCatalogue(Catalogue& catalogue) {
                                             {0.24f, 0.29f, 0.43f, 1}, 0.2f, 0.02f));
     catalogue.AddPicture("BoardFrame", Style(PictureShape::Panel, {0.16f, 0.20f, 0.31f, 1},
                                              {0.30f, 0.36f, 0.52f, 1}, 0.04f, 0.008f));
+    // Dims the screen under an open card; its copies fade in and out with the card.
+    catalogue.AddPicture("Shade", Style(PictureShape::Panel, {0.03f, 0.04f, 0.08f, 0.82f}, kInk, 0, 0));
     catalogue.AddPicture("Card", Style(PictureShape::Panel, {0.12f, 0.15f, 0.24f, 1}, kAccent, 0.06f, 0.01f));
     catalogue.AddPicture(
         "Button", Style(PictureShape::Panel, {0.27f, 0.45f, 0.85f, 1}, {0.45f, 0.62f, 1, 1}, 0.3f, 0.04f));
@@ -54,7 +56,9 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddSound("ClickAud", Clip(Waveform::Square, {660}, 0.04f, 0.25f));
     catalogue.AddSound("WinAud", Clip(Waveform::Sine, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.15f, 0.5f));
     catalogue.AddSound("LossAud", Clip(Waveform::Triangle, {392, 329.63f, 261.63f}, 0.22f, 0.5f));
-    catalogue.AddSound(
-        "BackAud", Clip(Waveform::Sine,
-                        {261.63f, 329.63f, 392, 329.63f, 293.66f, 349.23f, 440, 349.23f, 0, 0}, 0.4f, 0.12f));
+    // A soft music-box loop of about six seconds: C, A minor, F and G, one broken chord each.
+    catalogue.AddSound("BackAud", Clip(Waveform::Sine,
+                                       {261.63f, 329.63f, 392, 329.63f, 220, 261.63f, 329.63f, 261.63f,
+                                        174.61f, 220, 261.63f, 220, 196, 246.94f, 293.66f, 246.94f},
+                                       0.36f, 0.1f));
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr Color kSoft{0.75f, 0.80f, 0.92f, 1};
 constexpr Rect kDetails{20, 150, 500, 620};
 constexpr float kRowHeight = 58;
 
@@ -30,36 +29,27 @@ void AddDetails(Element& root) {
     }
 }
 
-Element& AddCaptionedButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
-                            const std::string& caption, const std::string& operation,
-                            std::function<void()> handler) {
-    Element& button = AddButton(parent, name, rect, picture, operation, std::move(handler));
-    button.text = caption;
-    button.textSize = 24;
-    button.textBold = true;
-    return button;
-}
-
 }  // namespace
 
 void BuildDeviceInfoScene(Engine&, Scene& scene) {
     Element& root = scene.root();
-    AddPanel(root, "Background", {0, 0, 540, 960}, "Background");
+    AddPanel(root, "Background", kScreen, "Background");
     AddLabel(root, "Title", {0, 44, 540, 60}, "Device info", 44, true);
     Element& subtitle = AddLabel(root, "Subtitle", {0, 104, 540, 32}, "What this device tells the game", 21);
-    subtitle.textColor = kSoft;
+    subtitle.textColor = kSoftText;
 
     AddDetails(root);
 
     GoogleAdvertise& advert = root.AddChild("Advert").AddComponent<GoogleAdvertise>();
-    AddCaptionedButton(root, "ShowAdvertButton", {236, 790, 284, 64}, "Button", "Show test advert",
-                       "GoogleAdvertise.ShowAdd", [&advert] { advert.ShowAdd(); });
+    AddTextButton(
+        root, "ShowAdvertButton", {236, 790, 284, 64}, "Button", "Show test advert",
+        "GoogleAdvertise.ShowAdd", [&advert] { advert.ShowAdd(); }, 24);
     Element& hint = AddLabel(root, "AdvertHint", {236, 858, 284, 52},
                              "A test advert is ready a moment after this screen opens.", 16);
-    hint.textColor = kSoft;
+    hint.textColor = kSoftText;
 
     Element& back =
-        AddCaptionedButton(root, "BackButton", {20, 790, 200, 64}, "normal", "Back", "DemoScript.GoFade", {});
+        AddTextButton(root, "BackButton", {20, 790, 200, 64}, "normal", "Back", "DemoScript.GoFade", {}, 24);
     DemoScript& fade = back.AddComponent<DemoScript>();
     fade.scene = "StartScene";
     back.press->handler = [&fade] { fade.GoFade(); };

@@ -3,6 +3,7 @@
 #include "ads/GoogleAdvertise.h"
 #include "layout/LayoutKit.h"
 #include "layout/RulesPanel.h"
+#include "layout/SoundSwitch.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Animator.h"
@@ -17,6 +18,8 @@ constexpr float kBoardSide = 500;
 constexpr Rect kBoard{20, 236, kBoardSide, kBoardSide};
 constexpr Rect kGameOverShown{40, 280, 460, 400};
 constexpr Rect kGameOverHidden{40, 980, 460, 400};
+// The rules card covers the toolbar and the board; the header is hidden while it shows.
+constexpr Rect kRulesCard{16, 150, 508, 660};
 
 // One board panel of N x N cells: child r * N + c sits in row r from the top and column c from the left,
 // with gaps that shrink as the board grows.
@@ -48,13 +51,15 @@ void AddHeader(Element& root, GsmeController& controller) {
 }
 
 void AddToolbar(Element& root, GsmeController& controller) {
-    controller.AudImage = &AddButton(root, "AudImage", {24, 164, 56, 56}, "audOn",
-                                     "GsmeController.soundOnOff", [&controller] { controller.soundOnOff(); });
+    AddSoundSwitch(root, {24, 164, 56, 56}, controller);
     Element& rules = AddButton(root, "RulesButton", {460, 164, 56, 56}, "normal", "GsmeController.ShowRules",
                                [&controller] { controller.ShowRules(); });
     // A std::string, not the literal: g++ 12 -O3 warns falsely (-Wrestrict) on a one-character literal.
     rules.text = std::string("?");
     rules.textBold = true;
+    AddTextButton(
+        root, "QuitButton", {92, 164, 88, 56}, "normal", "Quit", "GsmeController.QuitFromApp",
+        [&controller] { controller.QuitFromApp(); }, 22);
     Element& numbered = AddPanel(root, "Numbered", {360, 164, 88, 56}, "normal");
     numbered.text = "123";
     numbered.textSize = 24;
@@ -141,7 +146,7 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
 
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     AddGameOverPanel(root, controller, logic);
-    AddRulesPanel(root, controller);
+    AddRulesPanel(root, controller, kRulesCard);
     // Loads an advert when the screen starts; no step of the game shows one.
     root.AddChild("Advert").AddComponent<GoogleAdvertise>();
 }

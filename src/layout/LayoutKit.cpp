@@ -1,6 +1,9 @@
 #include "layout/LayoutKit.h"
 
+#include <cmath>
+
 #include "match/AudioManager.h"
+#include "platform/Animator.h"
 #include "platform/SoundSource.h"
 
 Element& AddPanel(Element& parent, const std::string& name, Rect rect, const std::string& picture) {
@@ -25,6 +28,43 @@ Element& AddButton(Element& parent, const std::string& name, Rect rect, const st
     Element& button = AddPanel(parent, name, rect, picture);
     button.press = PressBinding{operation, argument, std::move(handler)};
     return button;
+}
+
+Element& AddTextButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
+                       const std::string& text, const std::string& operation, std::function<void()> handler,
+                       float textSize) {
+    Element& button = AddButton(parent, name, rect, picture, operation, std::move(handler));
+    button.text = text;
+    button.textSize = textSize;
+    button.textBold = true;
+    return button;
+}
+
+Element& AddOverlayCard(Element& parent, const std::string& name, Rect shown, Rect hidden,
+                        const std::string& parameter, Animator* animator) {
+    Element& shade = AddPanel(parent, name + "Shade", kScreen, "Shade");
+    Element& card = AddPanel(parent, name, shown, "Card");
+    Animator& slide = animator ? *animator : card.AddComponent<Animator>();
+    slide.AddTrack({parameter, shade.handle(), kScreen, kScreen, 0.4f, true, true});
+    slide.AddTrack({parameter, card.handle(), hidden, shown});
+    return card;
+}
+
+Element& AddExampleBoard(Element& parent, const std::string& name, Rect rect, const std::string& rows) {
+    Element& frame = AddPanel(parent, name, rect, "BoardFrame");
+    const int n = static_cast<int>(std::lround(std::sqrt(static_cast<double>(rows.size()))));
+    if (n <= 0) return frame;
+    const float gap = 4, side = (rect.w - gap * static_cast<float>(n + 1)) / static_cast<float>(n);
+    for (int i = 0; i < n * n; ++i) {
+        const char mark = rows[static_cast<std::size_t>(i)];
+        const std::string picture = mark == 'X'   ? "UserSprite"
+                                    : mark == '#' ? "MachineSprite"
+                                                  : "unSelectedSprite";
+        const float x = gap + static_cast<float>(i % n) * (side + gap),
+                    y = gap + static_cast<float>(i / n) * (side + gap);
+        AddPanel(frame, name + std::to_string(i), {x, y, side, side}, picture);
+    }
+    return frame;
 }
 
 SoundSource& AddSound(Element& parent, const std::string& name, const std::string& clip, bool loop,

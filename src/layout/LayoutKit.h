@@ -4,8 +4,13 @@
 
 #include "platform/Element.h"
 
+class Animator;
 class AudioManager;
 class SoundSource;
+
+// The reference screen every layout is drawn on, and the soft colour of secondary texts.
+constexpr Rect kScreen{0, 0, 540, 960};
+constexpr Color kSoftText{0.75f, 0.80f, 0.92f, 1};
 
 // Small builders the scene layouts share: panels, labels, buttons and sound sources.
 Element& AddPanel(Element& parent, const std::string& name, Rect rect, const std::string& picture = {});
@@ -15,6 +20,19 @@ Element& AddLabel(Element& parent, const std::string& name, Rect rect, const std
 Element& AddButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
                    const std::string& operation, std::function<void()> handler,
                    const std::string& argument = {});
+// A button with a caption, bold unless told otherwise.
+Element& AddTextButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
+                       const std::string& text, const std::string& operation, std::function<void()> handler,
+                       float textSize = 26);
+// A card that slides between hidden and shown over a full-screen shade: the shade dims what the card hides
+// and takes every press that misses the card. Both follow the animator's parameter; without an animator
+// given, the card carries one of its own.
+Element& AddOverlayCard(Element& parent, const std::string& name, Rect shown, Rect hidden,
+                        const std::string& parameter, Animator* animator = nullptr);
+// A small board drawn with the game's own pictures, row by row: 'X' a mark, '#' a blocked cell, '.' a free
+// one. It is a picture, not a board: it takes no presses and the driver does not see it as one.
+Element& AddExampleBoard(Element& parent, const std::string& name, Rect rect, const std::string& rows);
+
 // A sound source on an element of its own, named after the field that references it.
 SoundSource& AddSound(Element& parent, const std::string& name, const std::string& clip, bool loop = false,
                       bool playOnStart = false);

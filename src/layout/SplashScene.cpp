@@ -6,10 +6,10 @@
 
 void BuildSplashScene(Engine&, Scene& scene) {
     Element& root = scene.root();
-    AddPanel(root, "Background", {0, 0, 540, 960}, "Background");
+    AddPanel(root, "Background", kScreen, "Background");
     AddPanel(root, "Logo", {190, 300, 160, 160}, "UserSprite");
-    AddLabel(root, "Title", {0, 500, 540, 70}, "NoTak & Solitare", 48, true);
+    AddLabel(root, "Title", {0, 500, 540, 70}, "Notakto & Solitaire", 48, true);
     Element& tagline = AddLabel(root, "Tagline", {0, 574, 540, 36}, "Never three in a row", 24);
-    tagline.textColor = {0.75f, 0.80f, 0.92f, 1};
+    tagline.textColor = kSoftText;
     root.AddChild("SplashHandler").AddComponent<SplashHandler>();
 }

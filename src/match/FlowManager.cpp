@@ -9,6 +9,14 @@ std::string FlowManager::BoardLevel;
 std::string FlowManager::GameName;
 FlowManager* FlowManager::flow = nullptr;
 
+namespace {
+
+void SetActive(Element* element, bool active) {
+    if (element) element->active = active;
+}
+
+}  // namespace
+
 FlowManager::~FlowManager() {
     if (flow == this) flow = nullptr;
 }
@@ -17,12 +25,23 @@ void FlowManager::Start() {
     flow = this;
 }
 
+// The back key closes an open study or contribution panel and always takes one step back as well.
+void FlowManager::Update() {
+    if (!engine().KeyWentDown(Key::Back)) return;
+    if (study) OnStudyClose();
+    if (contri) ContributiondeSelect();
+    WhereToBack();
+}
+
 void FlowManager::DescribeFields(FieldTable& table) const {
-    table.Add("MainPanelAnim",
-              [this] { return ValueFormat::Ref(MainPanelAnim ? &MainPanelAnim->element() : nullptr); });
-    table.Add("clickAud", [this] { return ValueFormat::Ref(clickAud ? &clickAud->element() : nullptr); });
-    table.Add("NextBtton", [this] { return ValueFormat::Ref(NextBtton); });
+    table.AddElement("MainPanelAnim", [this] { return MainPanelAnim ? &MainPanelAnim->element() : nullptr; });
+    table.AddElement("clickAud", [this] { return clickAud ? &clickAud->element() : nullptr; });
+    table.AddElement("NextBtton", [this] { return NextBtton; });
     table.Add("State", [this] { return State; });
+    table.Add("study", [this] { return ValueFormat::Bool(study); });
+    table.Add("contri", [this] { return ValueFormat::Bool(contri); });
+    table.AddElement("gameSelectionFeild", [this] { return gameSelectionFeild; });
+    table.AddElement("Menufeild", [this] { return Menufeild; });
 }
 
 void FlowManager::PlayClick() {
@@ -31,6 +50,53 @@ void FlowManager::PlayClick() {
 
 void FlowManager::SetPanel(const std::string& parameter, bool value) {
     if (MainPanelAnim) MainPanelAnim->SetBool(parameter, value);
+}
+
+void FlowManager::SetNextButton(bool on) {
+    if (NextBtton) NextBtton->interactable = on;
+}
+
+void FlowManager::OnPlaySelect() {
+    PlayClick();
+    SetActive(Menufeild, false);
+    SetActive(gameSelectionFeild, true);
+}
+
+void FlowManager::OnBackSelect() {
+    PlayClick();
+    SetActive(gameSelectionFeild, false);
+    SetActive(Menufeild, true);
+}
+
+void FlowManager::OnStudySelect() {
+    study = true;
+    PlayClick();
+    SetPanel("DoStudy", true);
+}
+
+void FlowManager::OnStudyClose() {
+    study = false;
+    PlayClick();
+    SetPanel("DoStudy", false);
+}
+
+void FlowManager::ContributionSelect() {
+    contri = true;
+    PlayClick();
+    SetPanel("Contribution", true);
+}
+
+void FlowManager::ContributiondeSelect() {
+    contri = false;
+    PlayClick();
+    SetPanel("Contribution", false);
+}
+
+void FlowManager::NotaktoeSelected() {
+    PlayClick();
+    SetPanel("NoTak", true);
+    State = "NoTak";
+    SetNextButton(true);
 }
 
 void FlowManager::SolitareSelected() {
@@ -54,7 +120,20 @@ void FlowManager::GameDecided() {
 void FlowManager::GetBoardDetails(const std::string& bName) {
     PlayClick();
     BoardLevel = bName;
-    // A board chosen before any game means Notakto.
-    if (GameName.empty()) GameName = "NoTak";
     engine().FadeToScene("GamePlay", Color::Black(), 2);
+}
+
+void FlowManager::WhereToBack() {
+    PlayClick();
+    engine().Log("Now the state is " + State);
+    if (State == "NoTak") {
+        SetPanel("Solitare", false);
+        SetPanel("NoTak", false);
+        SetNextButton(false);
+    } else if (State == "Solitare") {
+        SetPanel("Solitare", false);
+    } else {
+        OnBackSelect();
+    }
+    State = "";
 }

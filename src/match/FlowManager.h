@@ -6,13 +6,15 @@
 class Animator;
 class SoundSource;
 
-// The menu controller: it carries the chosen game and board size to the game screen and starts it.
+// The menu controller: it shows and hides the menu's panels, lets the user choose a game and a board size,
+// carries both to the game screen and starts it. The back key takes one step back.
 class FlowManager : public Component {
   public:
     ~FlowManager() override;
 
     const char* ClassName() const override { return "FlowManager"; }
     void Start() override;
+    void Update() override;
     void DescribeFields(FieldTable& table) const override;
 
     // The chosen board size ("3/3" ... "10/10") and game ("NoTak" or "Solitare"); process-wide.
@@ -25,12 +27,25 @@ class FlowManager : public Component {
     SoundSource* clickAud = nullptr;
     Element* NextBtton = nullptr;
     std::string State;
+    bool study = false;
+    bool contri = false;
+    Element* gameSelectionFeild = nullptr;
+    Element* Menufeild = nullptr;
 
+    void OnPlaySelect();
+    void OnBackSelect();
+    void OnStudySelect();
+    void OnStudyClose();
+    void ContributionSelect();
+    void ContributiondeSelect();
+    void NotaktoeSelected();
     void SolitareSelected();
     void GameDecided();
     void GetBoardDetails(const std::string& bName);
+    void WhereToBack();
 
   private:
     static void PlayClick();
     void SetPanel(const std::string& parameter, bool value);
+    void SetNextButton(bool on);
 };

@@ -1,8 +1,14 @@
 #include "platform/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/ValueFormat.h"
+
+namespace {
+constexpr float kSnap = 1e-4f;
+}
 
 void Animator::SetBool(const std::string& parameter, bool value) {
     parameters_[parameter] = value;
@@ -38,6 +44,8 @@ void Animator::Update() {
         const float step = track.seconds > 0 ? dt * speed / track.seconds : 1.0f;
         track.progress = goal > track.progress ? std::min(goal, track.progress + step)
                                                : std::max(goal, track.progress - step);
+        // A slide of 0.4 s ends in its 24th frame at 60 frames a second, whatever the rounding on the way.
+        if (std::fabs(goal - track.progress) < kSnap) track.progress = goal;
         Apply(track);
     }
 }
@@ -50,5 +58,10 @@ void Animator::Apply(const Track& track) {
     auto mix = [eased](float from, float to) { return from + (to - from) * eased; };
     target->rect = {mix(track.hidden.x, track.shown.x), mix(track.hidden.y, track.shown.y),
                     mix(track.hidden.w, track.shown.w), mix(track.hidden.h, track.shown.h)};
+    if (track.fade) target->color.a = eased;
     if (t == 0 && track.deactivateWhenHidden) target->active = false;
+}
+
+void Animator::DescribeFields(FieldTable& table) const {
+    table.Add("speed", [this] { return ValueFormat::Number(speed); });
 }

@@ -8,8 +8,9 @@
 #include "platform/Rect.h"
 
 // An animation controller with named boolean parameters and a playback speed. Each track slides one
-// element between a hidden and a shown rectangle as its parameter turns true or false. A track holds its
-// element by weak handle and leaves it alone once it is destroyed.
+// element between a hidden and a shown rectangle, eased, as its parameter turns true or false; a track
+// turned back midway runs back from where it stands. A target that has gone fully out is made inactive.
+// A track holds its element by weak handle and leaves it alone once it is destroyed.
 class Animator : public Component {
   public:
     struct Track {
@@ -19,11 +20,13 @@ class Animator : public Component {
         Rect shown;
         float seconds = 0.4f;
         bool deactivateWhenHidden = true;
+        bool fade = false;  // the target's opacity follows the slide too: clear when out, opaque when in
         float progress = 0;
     };
 
     const char* ClassName() const override { return "Animator"; }
     void Update() override;
+    void DescribeFields(FieldTable& table) const override;
 
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;

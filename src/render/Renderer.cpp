@@ -18,6 +18,7 @@ constexpr int kSparklesPerBurst = 48;
 constexpr float kLargestPixel = 1e6f;
 constexpr int kLargestPicture = 8192;  // in pixels; larger pictures are not drawn
 constexpr float kLargestText = 400;    // in pixels
+constexpr float kPressedShade = 0.8f;  // a control held down is drawn this much darker
 const PictureStyle kFlash = {PictureShape::Glow, {1, 0.86f, 0.45f, 1}, {0, 0, 0, 0}, 0, 0};
 
 Uint8 Byte(float value) {
@@ -51,7 +52,8 @@ SDL_Rect Renderer::ToPixels(float x, float y, float w, float h) const {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-void Renderer::Draw(const Engine& engine) {
+void Renderer::Draw(const Engine& engine, const Element* pressed) {
+    pressed_ = pressed;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
     letterbox_ = Letterbox(width, height);
@@ -63,10 +65,13 @@ void Renderer::Draw(const Engine& engine) {
     SDL_SetRenderDrawColor(target_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderFillRect(target_, &screen);
 
+    // A panel on its way in or out is cut at the screen's edge, never drawn over the bars beside it.
+    SDL_RenderSetClipRect(target_, &screen);
     if (const Scene* scene = engine.activeScene()) {
         DrawElement(engine, scene->root(), 0, 0);
         DrawBursts(engine);
     }
+    SDL_RenderSetClipRect(target_, nullptr);
     const SceneFade& fade = engine.fade();
     if (fade.running() && fade.opacity() > 0) {
         const Color cover = fade.color();
@@ -93,15 +98,20 @@ void Renderer::DrawElement(const Engine& engine, const Element& element, float o
     for (const auto& child : element.children()) DrawElement(engine, *child, left, top);
 }
 
-void Renderer::DrawPicture(const Engine& engine, const Element& element, const SDL_Rect& box) {
+void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rect box) {
     const PictureStyle* style = engine.catalogue().Picture(element.picture);
     if (!style || box.w <= 0 || box.h <= 0 || box.w > kLargestPicture || box.h > kLargestPicture) return;
     float opacity = element.color.a;
     if (style->shape == PictureShape::Blink)
         opacity *= LiveEffects::BlinkFade(element.createdAt, engine.now());
     if (opacity <= 0) return;
+    const bool pressed = &element == pressed_;
+    if (pressed) {
+        const int inset = std::max(1, std::min(box.w, box.h) * 3 / 100);
+        box = {box.x + inset, box.y + inset, std::max(1, box.w - 2 * inset), std::max(1, box.h - 2 * inset)};
+    }
     // Opaque rounded panels (cards, buttons, the board's frame) float over the screen on a soft shadow.
-    if (style->shape == PictureShape::Panel && style->corner > 0 && style->fill.a >= 0.9f &&
+    if (!pressed && style->shape == PictureShape::Panel && style->corner > 0 && style->fill.a >= 0.9f &&
         opacity >= 0.99f) {
         DrawShadow(box, static_cast<int>(std::lround(style->corner * std::min(box.w, box.h))));
     }
@@ -110,8 +120,9 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, const S
     const Uint8 alpha = Byte(opacity);
     SDL_SetTextureBlendMode(picture.texture,
                             picture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(picture.texture, Byte(element.color.r), Byte(element.color.g),
-                           Byte(element.color.b));
+    const float shade = pressed ? kPressedShade : 1.0f;
+    SDL_SetTextureColorMod(picture.texture, Byte(element.color.r * shade), Byte(element.color.g * shade),
+                           Byte(element.color.b * shade));
     SDL_SetTextureAlphaMod(picture.texture, alpha);
     SDL_RenderCopy(target_, picture.texture, nullptr, &box);
 }

@@ -18,11 +18,13 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void Draw(const Engine& engine);
+    // pressed, when given, is the control the player is holding down: it is drawn pressed in, a little
+    // smaller and darker, without its shadow.
+    void Draw(const Engine& engine, const Element* pressed = nullptr);
 
   private:
     void DrawElement(const Engine& engine, const Element& element, float originX, float originY);
-    void DrawPicture(const Engine& engine, const Element& element, const SDL_Rect& box);
+    void DrawPicture(const Engine& engine, const Element& element, SDL_Rect box);
     void DrawShadow(const SDL_Rect& box, int radius);
     void DrawBursts(const Engine& engine);
     SDL_Rect ToPixels(float x, float y, float w, float h) const;
@@ -31,4 +33,5 @@ class Renderer {
     PictureCache pictures_;
     TextPainter texts_;
     Letterbox letterbox_{1, 1};
+    const Element* pressed_ = nullptr;
 };

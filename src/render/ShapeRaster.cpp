@@ -186,21 +186,21 @@ void PaintDisc(Canvas& canvas, const PictureStyle& style, bool ring) {
     });
 }
 
-// A speaker in the fill colour; its waves (on) or the stroke through it (off) in the stroke colour.
+// A speaker in the fill colour with, in the stroke colour, its waves (on) or a small cross where the waves
+// would be (off); the speaker itself stays whole in both.
 void PaintSpeaker(Canvas& canvas, const PictureStyle& style, bool on) {
     const Frame f = FrameOf(canvas, style);
-    const float u = f.s, cx = f.w / 2 + (on ? 0.04f : 0.135f) * u, cy = f.h / 2;
+    const float u = f.s, cx = f.w / 2 - 0.02f * u, cy = f.h / 2;
     const Point cone[4] = {{cx - 0.15f * u, cy - 0.085f * u},
                            {cx, cy - 0.2f * u},
                            {cx, cy + 0.2f * u},
                            {cx - 0.15f * u, cy + 0.085f * u}};
     const float stroke = 0.05f * u;
-    auto speaker = [&](float x, float y) {
+    canvas.Paint([&](float x, float y) {
         const float body = RoundBox(x, y, cx - 0.2f * u, cy, 0.07f * u, 0.085f * u, 0.02f * u);
-        return Coverage(std::min(body, ConvexPolygon(x, y, cone, 4) - 0.012f * u));
-    };
+        return Covered(style.fill, Coverage(std::min(body, ConvexPolygon(x, y, cone, 4) - 0.012f * u)));
+    });
     if (on) {
-        canvas.Paint([&](float x, float y) { return Covered(style.fill, speaker(x, y)); });
         canvas.Paint([&](float x, float y) {
             const float waves =
                 std::min(Arc(x, y, cx, cy, 0.1f * u, 0.8f), Arc(x, y, cx, cy, 0.19f * u, 0.8f));
@@ -208,15 +208,12 @@ void PaintSpeaker(Canvas& canvas, const PictureStyle& style, bool on) {
         });
         return;
     }
-    auto strike = [&](float x, float y) {
-        return Segment(x, y, f.w / 2 - 0.25f * u, cy - 0.25f * u, f.w / 2 + 0.25f * u, cy + 0.25f * u);
-    };
-    // A clear gap on both sides of the stroke keeps it readable over the speaker.
+    const float mx = cx + 0.17f * u, reach = 0.075f * u;
     canvas.Paint([&](float x, float y) {
-        return Covered(style.fill, speaker(x, y) * (1 - Coverage(strike(x, y) - stroke * 1.4f)));
+        const float cross = std::min(Segment(x, y, mx - reach, cy - reach, mx + reach, cy + reach),
+                                     Segment(x, y, mx - reach, cy + reach, mx + reach, cy - reach));
+        return Covered(style.stroke, Coverage(cross - stroke / 2));
     });
-    canvas.Paint(
-        [&](float x, float y) { return Covered(style.stroke, Coverage(strike(x, y) - stroke / 2)); });
 }
 
 void PaintGlow(Canvas& canvas, const PictureStyle& style) {

@@ -11,8 +11,14 @@
 
 namespace {
 
+// The menu with its Notakto options shown.
 struct Menu : PlayFixture {
-    Menu() { engine.OpenFirstScene("StartScene"); }
+    Menu() {
+        engine.OpenFirstScene("StartScene");
+        Tap("FlowManager.OnPlaySelect");
+        Tap("FlowManager.NotaktoeSelected");
+        clock.Seconds(0.4);
+    }
     std::vector<std::string> Pictures() const {
         const GsmeController& c = controller();
         return {c.PlaywithUser->picture, c.PlaywithComp->picture, c.TurnUser->picture, c.TurnOther->picture};
@@ -26,7 +32,7 @@ TEST(MenuStart, ResetsTheModeAndStopsTheBoardSetUp) {
     EXPECT_FALSE(controller.allowed);
     EXPECT_TRUE(GsmeController::SinglePlayer);
     EXPECT_EQ(GsmeController::FristPlayerName, "First");
-    EXPECT_EQ(menu.Count("sound: TapAud"), 1);
+    EXPECT_EQ(menu.Count("sound: TapAud"), 1) << "the mode reset";
     EXPECT_EQ(menu.Pictures(), (std::vector<std::string>{"normal", "selected", "selected", "normal"}));
     EXPECT_TRUE(controller.TurnStartWith->active);
     EXPECT_TRUE(controller.RulesText[1]->active) << "no game chosen yet: the Notakto rules";
@@ -137,6 +143,8 @@ TEST(Sound, TheSwitchCarriesAcrossScenes) {
     play.clock.Seconds(0.5);
     play.Tap("GsmeController.soundOnOff");
     EXPECT_TRUE(GsmeController::SoundAllowed);
+    play.Tap("FlowManager.OnPlaySelect");
+    play.Tap("FlowManager.SolitareSelected");
     play.Tap("FlowManager.GetBoardDetails", "4/4");
     play.clock.Seconds(0.5);
     ASSERT_EQ(play.engine.ActiveSceneName(), "GamePlay");
@@ -180,15 +188,45 @@ TEST(BackKey, ClosesTheRulesFirstThenGoesHomeOnce) {
     EXPECT_EQ(play.Count("scene: StartScene"), 1);
 }
 
-TEST(BackKey, OnTheMenuOnlyClosesTheRules) {
+// On the menu the rules panel moves but the header stays; the back key closes the panel, and the menu's
+// own back handling takes its step back on the same press.
+TEST(Rules, OnTheMenuNeverTouchTheHeaderAndTheBackKeyAlsoStepsBack) {
     Menu menu;
-    menu.clock.Seconds(0.1);
+    GsmeController& controller = menu.controller();
+    ASSERT_NE(controller.Header, nullptr);
     menu.Tap("GsmeController.ShowRules");
+    EXPECT_TRUE(controller.Rules->GetBool("Rule"));
+    EXPECT_TRUE(controller.Header->active);
     menu.engine.QueueKey(Key::Back);
     menu.clock.Step();
-    EXPECT_FALSE(menu.controller().RulesSelect);
+    EXPECT_FALSE(controller.RulesSelect);
+    EXPECT_FALSE(controller.Rules->GetBool("Rule"));
+    EXPECT_TRUE(controller.Header->active);
+    EXPECT_EQ(FlowManager::flow->State, "") << "the Notakto options closed by the same press";
     EXPECT_FALSE(menu.engine.fade().running());
     EXPECT_EQ(menu.Count("sound: TapAud"), 3) << "menu start, show, hide";
+}
+
+// The switch silences the music, win and loss only: a tap, a menu click and a cell press still sound.
+TEST(Sound, SwitchedOffTheTapsClicksAndCellPressesStillSound) {
+    Menu menu;
+    menu.Tap("GsmeController.soundOnOff");
+    const int taps = menu.Count("sound: TapAud"), clicks = menu.Count("sound: clickAud");
+    menu.Tap("GsmeController.SelectSecTurn");
+    menu.Tap("FlowManager.GameDecided");
+    EXPECT_EQ(menu.Count("sound: TapAud"), taps + 1);
+    EXPECT_EQ(menu.Count("sound: clickAud"), clicks + 1);
+    EXPECT_EQ(menu.scene().Find("TapAud")->GetComponent<SoundSource>()->volume, 1);
+    EXPECT_EQ(menu.scene().Find("clickAud")->GetComponent<SoundSource>()->volume, 1);
+
+    menu.Tap("FlowManager.GetBoardDetails", "3/3");
+    menu.clock.Seconds(1.5);
+    ASSERT_EQ(menu.engine.ActiveSceneName(), "GamePlay");
+    EXPECT_EQ(Volumes(menu.controller()), (std::vector<float>{0, 0, 0, 1}));
+    const int cellClicks = menu.Count("sound: ClickAud");
+    menu.Press(0, 0);
+    EXPECT_EQ(menu.Count("sound: ClickAud"), cellClicks + 1);
+    EXPECT_EQ(menu.scene().Find("ClickAud")->GetComponent<SoundSource>()->volume, 1);
 }
 
 TEST(Rules, TheGameScreenShowsTheRulesOfItsGame) {

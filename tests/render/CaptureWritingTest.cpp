@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "backends/headless/HeadlessPlatform.h"
+#include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "render/PngWriter.h"
@@ -38,19 +39,21 @@ std::string HeadlessCaptureLog(const std::string& dataDir) {
     return out.str();
 }
 
-// What the windowed platform prints for a capture of a small software-rendered frame into dataDir.
+// What the windowed platform logs (on standard error) for a capture of a small software-rendered frame into
+// dataDir.
 std::string WindowedCaptureLog(const std::string& dataDir) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* target = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     EXPECT_NE(target, nullptr);
-    testing::internal::CaptureStdout();
+    SdlLog::UsePlainLines();
+    testing::internal::CaptureStderr();
     {
         SdlPlatform platform(dataDir, nullptr);
         platform.SetRenderer(target);
         platform.CaptureScreen("captured.png");
         platform.WriteCaptures();
     }  // the writer finishes, and its failures are logged, before the platform is gone
-    const std::string printed = testing::internal::GetCapturedStdout();
+    const std::string printed = testing::internal::GetCapturedStderr();
     if (target) SDL_DestroyRenderer(target);
     if (surface) SDL_FreeSurface(surface);
     return printed;

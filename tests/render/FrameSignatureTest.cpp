@@ -54,7 +54,7 @@ TEST(FrameSignature, ChangesWithWhatIsDrawnAndOnlyWithThat) {
         {"a text goes", [](Screen& s) { s.Find("Label").text.reset(); }, true},
         {"a hidden panel shows", [](Screen& s) { s.Find("Hidden").active = true; }, true},
         {"a hidden text changes", [](Screen& s) { s.Find("Inside").text = "now"; }, false},
-        {"a tag changes", [](Screen& s) { s.Find("Tile").tag = "X"; }, false},
+        {"a tag changes", [](Screen& s) { s.Find("Tile").tag = "Blocked"; }, false},
         {"a label's unused tint changes", [](Screen& s) { s.Find("Label").color = Color::Black(); }, false},
         {"a burst runs",
          [](Screen& s) {

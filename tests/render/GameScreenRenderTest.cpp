@@ -5,6 +5,7 @@
 
 #include "layout/Scenes.h"
 #include "platform/Engine.h"
+#include "render/GoldenPicture.h"
 #include "render/OffscreenRenderer.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
@@ -86,8 +87,7 @@ TEST_F(GameScreenRenderTest, ShowsTheBoardWithItsMarksAndBlocks) {
     EXPECT_GT(Distance(written.At(gapX, gapY), free), 250);
 }
 
-// The finished look of a fixed position, compared with the golden picture in tests/golden/. After a
-// deliberate change of the look, run once with NOTAKTO_UPDATE_GOLDEN=1 and look at the new picture.
+// The finished look of a fixed position, compared with the golden picture in tests/golden/.
 TEST_F(GameScreenRenderTest, BoardMatchesTheGoldenPicture) {
     Open(5);
     for (std::size_t cell : {0u, 1u, 5u, 6u}) Press(cell);
@@ -95,26 +95,5 @@ TEST_F(GameScreenRenderTest, BoardMatchesTheGoldenPicture) {
     for (std::size_t cell : {14u, 19u}) Press(cell);
     clock.Seconds(0.3);  // the blinks of the last two blocks are still fading
     ASSERT_TRUE(out.Render(engine));
-    const std::string golden = std::string(NOTAKTO_TEST_DATA) + "/golden/GamePlay5x5.png";
-    if (const char* update = std::getenv("NOTAKTO_UPDATE_GOLDEN"); update && *update == '1') {
-        ASSERT_TRUE(out.WritePng(golden));
-    }
-    PngImage expected;
-    ASSERT_TRUE(PngImage::Load(golden, expected)) << golden;
-    ASSERT_EQ(expected.width, 540);
-    ASSERT_EQ(expected.height, 960);
-    int worst = 0, x0 = -1, y0 = -1;
-    for (int y = 0; y < 960; ++y) {
-        for (int x = 0; x < 540; ++x) {
-            const std::uint32_t a = expected.At(x, y), b = out.Pixel(x, y);
-            for (int shift = 8; shift < 32; shift += 8) {
-                const int d = std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff));
-                if (d > worst) worst = d, x0 = x, y0 = y;
-            }
-        }
-    }
-    const std::filesystem::path actual = std::filesystem::current_path() / "GamePlay5x5.actual.png";
-    if (worst > 2) out.WritePng(actual.string());
-    EXPECT_LE(worst, 2) << "first largest difference at " << x0 << "," << y0 << "; the frame is in "
-                        << actual;
+    ExpectMatchesGolden(out, "GamePlay5x5");
 }

@@ -268,3 +268,27 @@ TEST(OffscreenRenderer, UnusableSizesFailQuietly) {
     EXPECT_EQ(empty.Pixel(-1, 0), 0u);
     EXPECT_EQ(empty.Pixel(54, 0), 0u);
 }
+
+// A control the player holds down is drawn pressed in: smaller and darker.
+TEST_F(OffscreenRendererTest, AHeldControlIsDrawnSmallerAndDarker) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(target, nullptr);
+    auto pixel = [surface](int x, int y) {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    };
+    {
+        Renderer drawer(target);
+        drawer.Draw(engine);
+        const std::uint32_t centre = pixel(200, 150), edge = pixel(101, 101);
+        drawer.Draw(engine, &Find("Panel"));
+        EXPECT_LT(pixel(200, 150) >> 24, (centre >> 24) * 85 / 100);
+        EXPECT_TRUE(Red(centre) && Red(edge));
+        EXPECT_FALSE(Red(pixel(101, 101))) << "pressed in from its edge";
+        drawer.Draw(engine);
+        EXPECT_EQ(pixel(200, 150), centre);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "backends/sdl/AudioOutput.h"
+#include "backends/sdl/Mixer.h"
 #include "backends/sdl/SdlApp.h"
+#include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
@@ -93,4 +97,37 @@ TEST(SdlAppDeathTest, WithoutADisplayItSaysSoInOneLineAndFails) {
         },
         ::testing::ExitedWithCode(3),
         "^notakto: no display found; run `notakto --headless` for the script driver\n$");
+}
+
+// The game's diagnostic lines go to standard error as plain lines; nothing goes to standard output.
+TEST(SdlPlatform, LogsPlainLinesOnStandardError) {
+    SdlLog::UsePlainLines();
+    SdlPlatform platform("", nullptr);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    platform.Log("Yess it is");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Yess it is\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// Without a sound device the game says so in one line and plays silently.
+TEST(SdlPlatform, NoSoundDeviceIsOneLine) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlLog::UsePlainLines();
+    Mixer mixer(AudioOutput::kSampleRate);
+    testing::internal::CaptureStderr();
+    {
+        AudioOutput audio(mixer);
+        EXPECT_FALSE(audio.ok());
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (before) {
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.rfind("No sound device", 0), 0u) << said;
 }

@@ -88,3 +88,22 @@ TEST(ShapeRaster, SoundIconsDifferAndOddSizesAreSafe) {
     }
     EXPECT_EQ(ShapeRaster::Sparkle(9).size(), 81u);
 }
+
+// The muted speaker is the same whole speaker as the sounding one; only its right side differs, a cross
+// in the stroke colour where the waves were.
+TEST(ShapeRaster, TheMutedSpeakerStaysWhole) {
+    const auto on = Draw(PictureShape::SoundOn), off = Draw(PictureShape::SoundOff);
+    int speaker = 0, cross = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (x < kSize / 2) {
+                EXPECT_EQ(on[std::size_t(y * kSize + x)], off[std::size_t(y * kSize + x)]) << x << "," << y;
+                speaker += Near(At(off, x, y), kFill, 10);
+            } else {
+                cross += Near(At(off, x, y), kStroke, 10);
+            }
+        }
+    }
+    EXPECT_GT(speaker, 150);
+    EXPECT_GT(cross, 40);
+}

@@ -1,6 +1,7 @@
 #include "backends/headless/SceneQuery.h"
 
 #include "platform/Engine.h"
+#include "platform/ValueFormat.h"
 
 namespace {
 
@@ -22,6 +23,29 @@ Element* FirstActiveInTree(Element& node, const Wanted& wanted) {
         if (Element* found = FirstActiveInTree(*child, wanted)) return found;
     }
     return nullptr;
+}
+
+std::optional<std::string> ReadMember(const Element& element, const std::string& path);
+
+// A field of the table, or with "field.member" the member of the element that the reference field holds.
+std::optional<std::string> ReadPath(const FieldTable& table, const std::string& path) {
+    const std::size_t dot = path.find('.');
+    if (dot == std::string::npos) return table.Read(path);
+    const std::optional<const Element*> target = table.ReadElement(path.substr(0, dot));
+    if (!target || !*target) return std::nullopt;
+    return ReadMember(**target, path.substr(dot + 1));
+}
+
+// An element's own press switch and visibility, else a field of the first component on it that has it.
+std::optional<std::string> ReadMember(const Element& element, const std::string& path) {
+    if (path == "interactable") return ValueFormat::Bool(element.interactable);
+    if (path == "active") return ValueFormat::Bool(element.ActiveInHierarchy());
+    for (const auto& component : element.components()) {
+        FieldTable table;
+        component->DescribeFields(table);
+        if (auto value = ReadPath(table, path)) return value;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -73,7 +97,7 @@ std::optional<std::string> SceneQuery::ReadField(const std::string& className,
             if (className != component->ClassName()) continue;
             FieldTable table;
             component->DescribeFields(table);
-            if (auto value = table.Read(field)) return value;
+            if (auto value = ReadPath(table, field)) return value;
         }
     }
     return engine_.processValues().Read(className + "." + field);

@@ -22,7 +22,8 @@ class SceneQuery {
     // Cell (row, column) of a board: child row * gridColumns + column, null outside the board.
     static Element* Cell(const Element& board, long long row, long long column);
     // Field of the first component named className that describes it, else the process-wide value
-    // "className.field", else nothing.
+    // "className.field", else nothing. A field "reference.member" follows a reference field to the element
+    // it holds: its "interactable" or "active", else a field of a component on it ("MainPanelAnim.speed").
     std::optional<std::string> ReadField(const std::string& className, const std::string& field) const;
 
   private:

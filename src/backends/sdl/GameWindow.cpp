@@ -37,7 +37,7 @@ bool GameWindow::Open() {
     }
     const int width = std::max(1, static_cast<int>(Letterbox::kReferenceWidth * scale));
     const int height = std::max(1, static_cast<int>(Letterbox::kReferenceHeight * scale));
-    window_ = SDL_CreateWindow("NoTak & Solitare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+    window_ = SDL_CreateWindow("Notakto & Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     SDL_SetWindowMinimumSize(window_, 180, 320);
@@ -118,6 +118,11 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
         redraw_ = true;
         return;
     }
+    if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP) {
+        if (!held_.expired()) redraw_ = true;
+        held_.reset();
+        return;
+    }
     if (!IsInput(event)) return;
     if (event.type == SDL_KEYDOWN) {
         engine.QueueKey(event.key.keysym.sym == SDLK_SPACE ? Key::Space : Key::Back);
@@ -127,7 +132,12 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
     float x = 0, y = 0;
     const Scene* scene = engine.activeScene();
     if (!scene || !PressPosition(event, x, y)) return;
-    if (Element* hit = HitTest::Find(scene->root(), x, y)) engine.QueuePress(*hit);
+    // The control pressed is held down, and drawn so, until the button or finger is lifted.
+    if (Element* hit = HitTest::Find(scene->root(), x, y)) {
+        engine.QueuePress(*hit);
+        held_ = hit->handle();
+        redraw_ = true;
+    }
 }
 
 std::vector<SDL_Event> GameWindow::WaitForEvents(int millis) {
@@ -169,7 +179,8 @@ void GameWindow::PlayAdvert(InterstitialOverlay& overlay, InterstitialPainter& p
 }
 
 void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
-    drawer.Draw(engine);
+    const std::shared_ptr<Element> held = held_.lock();
+    drawer.Draw(engine, held && held->ActiveInHierarchy() ? held.get() : nullptr);
     platform.WriteCaptures();
     SDL_RenderPresent(renderer_);
     drawn_ = FrameSignature::Of(engine);
@@ -211,8 +222,10 @@ int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
         }
         if (advert.showing()) {
             PlayAdvert(advert, advertPainter, platform);
-            // The game stood still under the advert: its time starts again where it stopped.
+            // The game stood still under the advert: its time starts again where it stopped. The press
+            // that showed the advert was lifted over the advert.
             lastFrame = SDL_GetPerformanceCounter();
+            held_.reset();
             redraw_ = true;
         }
         if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {

@@ -2,10 +2,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "backends/sdl/SdlApp.h"
 
+class Element;
 class Engine;
 class InterstitialOverlay;
 class InterstitialPainter;
@@ -50,4 +52,5 @@ class GameWindow {
     bool closed_ = false;
     bool redraw_ = false;      // the window lost its picture or changed its size
     std::uint64_t drawn_ = 0;  // the signature of the frame on screen
+    std::weak_ptr<Element> held_;
 };

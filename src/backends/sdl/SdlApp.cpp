@@ -9,6 +9,7 @@
 #include "backends/sdl/AudioOutput.h"
 #include "backends/sdl/GameWindow.h"
 #include "backends/sdl/Mixer.h"
+#include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "render/Renderer.h"
@@ -49,6 +50,7 @@ int Play(const LaunchOptions& options) {
 }  // namespace
 
 int RunWindowed(const LaunchOptions& options) {
+    SdlLog::UsePlainLines();
     if (!DisplayNamed() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay();
     const int status = Play(options);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 
 #include "backends/sdl/Mixer.h"
 #include "backends/sdl/RendererFacts.h"
+#include "backends/sdl/SdlLog.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 #include "render/PngWriter.h"
@@ -57,7 +57,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::Log(const std::string& line) {
-    std::cout << line << std::endl;
+    SdlLog::Line(line);
 }
 
 void SdlPlatform::SoundStarted(SoundSource& source) {

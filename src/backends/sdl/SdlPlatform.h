@@ -13,8 +13,8 @@
 
 class Mixer;
 
-// The platform of the windowed app: log lines on standard output, synthesised sounds, links handed to the
-// desktop's opener, PNG captures of the drawn frame (a failed one is logged), the window's size, the
+// The platform of the windowed app: log lines on standard error (SDL's log), synthesised sounds, links handed
+// to the desktop's opener, PNG captures of the drawn frame (a failed one is logged), the window's size, the
 // house-advert network and the machine's facts with those of the renderer and the window's display.
 // Temporaries that killed runs left in the data folder go when it starts.
 class SdlPlatform : public Platform {

@@ -1,0 +1,13 @@
+#pragma once
+
+class Animator;
+class Element;
+class FlowManager;
+class GsmeController;
+class MenuHints;
+
+// The menu's main menu `Menufeild` and its game selection `gameSelectionFeild`, with the Notakto options
+// ("NoTak") and the board sizes ("Solitare") that slide in over the game selection on the main panel's
+// animator. Everything is laid out in screen coordinates on full-screen containers.
+void AddMenuPanels(Element& mainPanel, Animator& slides, FlowManager& flow, GsmeController& controller,
+                   MenuHints& hints);
