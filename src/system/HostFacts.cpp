@@ -90,9 +90,11 @@ int ProcessorMhz(const std::filesystem::path& root) {
 
 // The processors the scheduler lets this process run on, as nproc counts them.
 int ProcessorCount() {
+#ifdef __linux__
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 

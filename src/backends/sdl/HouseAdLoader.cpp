@@ -1,8 +1,9 @@
 #include "backends/sdl/HouseAdLoader.h"
 
 #include <algorithm>
+#include <system_error>
 
-HouseAdLoader::HouseAdLoader() : worker_([this] { Work(); }) {}
+HouseAdLoader::HouseAdLoader() = default;
 
 HouseAdLoader::~HouseAdLoader() {
     {
@@ -10,10 +11,18 @@ HouseAdLoader::~HouseAdLoader() {
         stopping_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void HouseAdLoader::Start(const std::shared_ptr<Load>& load, Clock::duration delay) {
+    if (!worker_.joinable()) {
+        // A system that cannot give the loader its thread serves no advert: the load never becomes ready.
+        try {
+            worker_ = std::thread([this] { Work(); });
+        } catch (const std::system_error&) {
+            return;
+        }
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back({load, Clock::now() + delay});

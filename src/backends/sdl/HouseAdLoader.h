@@ -9,7 +9,7 @@
 
 // Fetches house adverts on a worker thread of its own, so that a load never holds up a frame: a load
 // becomes ready once its delay has passed. A load whose advert object was released is dropped unserved.
-// The destructor stops the worker at once, whatever is still loading.
+// The worker starts with the first load; the destructor stops it at once, whatever is still loading.
 class HouseAdLoader {
   public:
     using Clock = std::chrono::steady_clock;

@@ -105,7 +105,7 @@ void InterstitialPainter::Draw(const InterstitialOverlay& overlay) {
     }
 
     const float left = kCard.x + 24, inner = kCard.w - 48;
-    Text("NoTak & Solitare", 22, false, kSoft, left, kCard.y + 28, inner, 32);
+    Text("Notakto & Solitaire", 22, false, kSoft, left, kCard.y + 28, inner, 32);
     Text(card->title, 60, true, kTile, left, kCard.y + 64, inner, 76);
     Text(card->tagline, 24, false, kSoft, left, kCard.y + 144, inner, 64);
     const float side = 340;
