@@ -14,6 +14,7 @@ class QuietPlatform : public Platform {
     void ParticlesStarted(ParticleEffect&) override {}
     void OpenLink(const std::string&) override {}
     void CaptureScreen(const std::string&) override {}
+    std::optional<Bitmap> LoadPicture(const std::string&) override { return std::nullopt; }
     void SceneLoaded(const std::string&) override {}
     void QuitRequested() override {}
     int ScreenWidth() const override { return 540; }

@@ -37,6 +37,14 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("WinBanner", Style(PictureShape::Panel, kAccent, kGold, 0.25f, 0.04f));
     catalogue.AddPicture("LoseBanner", Style(PictureShape::Panel, {0.80f, 0.30f, 0.32f, 1},
                                              {1, 0.62f, 0.62f, 1}, 0.25f, 0.04f));
+    catalogue.AddPicture("FacebookButton", Style(PictureShape::Panel, {0.09f, 0.47f, 0.95f, 1},
+                                                 {0.45f, 0.68f, 1, 1}, 0.3f, 0.04f));
+    catalogue.AddPicture("TwitterButton", Style(PictureShape::Panel, {0.11f, 0.63f, 0.95f, 1},
+                                                {0.55f, 0.82f, 1, 1}, 0.3f, 0.04f));
+    catalogue.AddPicture("ScreenShotFrame", Style(PictureShape::Panel, {0.06f, 0.07f, 0.12f, 1},
+                                                  {0.35f, 0.40f, 0.55f, 1}, 0.05f, 0.02f));
+    catalogue.AddPicture("TurnPill", Style(PictureShape::Panel, {0.16f, 0.20f, 0.31f, 1},
+                                           {0.30f, 0.36f, 0.52f, 1}, 0.5f, 0.04f));
     catalogue.AddPicture("unSelectedSprite",
                          Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
     catalogue.AddPicture("UserSprite",

@@ -1,12 +1,13 @@
 #include "layout/GamePlayScene.h"
 
 #include "ads/GoogleAdvertise.h"
+#include "layout/GameOverPanel.h"
 #include "layout/LayoutKit.h"
 #include "layout/RulesPanel.h"
 #include "layout/SoundSwitch.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
-#include "platform/Animator.h"
+#include "notakto/TurnIndicator.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SoundSource.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr float kBoardSide = 500;
 constexpr Rect kBoard{20, 236, kBoardSide, kBoardSide};
-constexpr Rect kGameOverShown{40, 280, 460, 400};
-constexpr Rect kGameOverHidden{40, 980, 460, 400};
 // The rules card covers the toolbar and the board; the header is hidden while it shows.
 constexpr Rect kRulesCard{16, 150, 508, 660};
 
@@ -68,18 +67,12 @@ void AddToolbar(Element& root, GsmeController& controller) {
 
 void AddResults(Element& root, NoTakToLogic& logic) {
     logic.AvailableCellCount = &AddLabel(root, "AvailableCellCount", {20, 752, 500, 44}, "", 30, true);
-    logic.yourSelection = &AddLabel(root, "yourSelection", {20, 800, 500, 34}, "", 24);
-    logic.machineSelection = &AddLabel(root, "machineSelection", {20, 834, 500, 34}, "", 24);
-    logic.NotakToWin = &AddPanel(root, "NotakToWin", {70, 420, 400, 130}, "WinBanner");
-    logic.NotakToWin->text = "You Win!";
-    logic.NotakToWin->textSize = 48;
-    logic.NotakToWin->textBold = true;
-    logic.NotakToWin->active = false;
-    logic.NoTakToLose = &AddPanel(root, "NoTakToLose", {70, 420, 400, 130}, "LoseBanner");
-    logic.NoTakToLose->text = "You Lose";
-    logic.NoTakToLose->textSize = 48;
-    logic.NoTakToLose->textBold = true;
-    logic.NoTakToLose->active = false;
+    Element& turn = AddLabel(root, "TurnIndicator", {170, 804, 200, 40}, "", 22);
+    turn.picture = "TurnPill";
+    turn.active = false;
+    TurnIndicator& indicator = root.AddChild("turnIndicator").AddComponent<TurnIndicator>();
+    indicator.logic = &logic;
+    indicator.label = &turn;
 }
 
 void AddFooter(Element& root, GsmeController& controller, NoTakToLogic& logic) {
@@ -89,15 +82,6 @@ void AddFooter(Element& root, GsmeController& controller, NoTakToLogic& logic) {
     AddButton(root, "ReplayButton", {282, 880, 234, 60}, "Button", "NoTakToLogic.Reset", [&logic] {
         logic.Reset();
     }).text = "Replay";
-}
-
-void AddGameOverPanel(Element& root, GsmeController& controller, NoTakToLogic& logic) {
-    Element& panel = AddPanel(root, "GameOverPanel", kGameOverShown, "Card");
-    AddLabel(panel, "GameOverTitle", {0, 40, kGameOverShown.w, 60}, "Game Over", 44, true);
-    Animator& slide = panel.AddComponent<Animator>();
-    slide.AddTrack({"GameOver", panel.handle(), kGameOverHidden, kGameOverShown, 0.5f});
-    controller.GameOVR = &slide;
-    logic.GameOverPanel = &panel;
 }
 
 }  // namespace

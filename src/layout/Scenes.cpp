@@ -10,6 +10,8 @@
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
 #include "platform/ValueFormat.h"
+#include "sharing/SocialRedirects.h"
+#include "sharing/UploadScreenShot.h"
 #include "solitaire/SolitaireLogic.h"
 
 void ResetProcessValues() {
@@ -25,6 +27,9 @@ void ResetProcessValues() {
     NoTakToLogic::col = 0;
     SolitaireLogic::row = 0;
     SolitaireLogic::col = 0;
+    SocialRedirects::FbShare.clear();
+    SocialRedirects::TwShare.clear();
+    UploadScreenShot::localImage.clear();
 }
 
 namespace {
@@ -45,6 +50,9 @@ void RegisterProcessValues(FieldTable& values) {
     values.Add("NoTakToLogic.col", [] { return ValueFormat::Int(NoTakToLogic::col); });
     values.Add("SolitaireLogic.row", [] { return ValueFormat::Int(SolitaireLogic::row); });
     values.Add("SolitaireLogic.col", [] { return ValueFormat::Int(SolitaireLogic::col); });
+    values.Add("SocialRedirects.FbShare", [] { return SocialRedirects::FbShare; });
+    values.Add("SocialRedirects.TwShare", [] { return SocialRedirects::TwShare; });
+    values.Add("UploadScreenShot.localImage", [] { return UploadScreenShot::localImage; });
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
+#include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "platform/ParticleEffect.h"
 #include "platform/SoundSource.h"
 #include "platform/ValueFormat.h"
+#include "sharing/ScreenShotTaker.h"
+#include "sharing/SocialRedirects.h"
 #include "solitaire/SolitaireLogic.h"
 
 int NoTakToLogic::row = 0;
@@ -248,16 +252,52 @@ void NoTakToLogic::CheckIfWinOrLoss() {
 }
 
 Routine NoTakToLogic::GameOverWindow() {
+    std::string result;
     co_await WaitFrame{};
     if (TotalAvailableCell != 0 || GameOver) {
         FlashOut();
         co_return;
     }
+    ScreenShotTaker::TakeScreenShotNow(engine(), engine().ScreenHeight(), engine().ScreenWidth());
     InputIsNotAllowed = true;
     GameOver = true;
-    // The board stays as it ended for a second before the direction arrays are let go.
+    result = ShowOutcome();
+    // The board stays visible under the outcome for a second before the game-over panel comes in.
     co_await WaitSeconds{1};
+    if (GameOverPanel) {
+        if (auto* slide = GameOverPanel->GetComponent<Animator>()) slide->SetBool("GameOver", true);
+    }
+    SocialRedirects::WriteShareLinks(result);
     FlashOut();
+}
+
+std::string NoTakToLogic::ShowOutcome() {
+    static const std::string kWon = "I%20Won%20In%20NoTakTo,Can%20You?";
+    static const std::string kLost = "I%20Lose%20In%20NoTakTo,but%20Can%20You%20Win?";
+    auto show = [](Element* element) {
+        if (element) element->active = true;
+    };
+    auto say = [](Element* label, const char* text) {
+        if (label) label->text = text;
+    };
+    auto play = [](SoundSource* sound) {
+        if (sound && GsmeController::SoundAllowed) sound->Play();
+    };
+    if (!GsmeController::SinglePlayer) {
+        // The last mark wins: FirstUserTurn still true means user 2 made it.
+        say(yourSelection, FirstUserTurn ? "User 1 loss" : "User 1 win");
+        say(machineSelection, FirstUserTurn ? "User 2 win" : "User 2 lose");
+        return FirstUserTurn ? kWon : kLost;
+    }
+    if (machineTurn) {
+        if (gsmeController && gsmeController->GlowParticle) gsmeController->GlowParticle->Play();
+        show(NotakToWin);
+        play(audioManager ? audioManager->WinAud : nullptr);
+        return kWon;
+    }
+    show(NoTakToLose);
+    play(audioManager ? audioManager->LossAud : nullptr);
+    return kLost;
 }
 
 void NoTakToLogic::DescribeFields(FieldTable& table) const {

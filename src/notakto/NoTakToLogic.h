@@ -115,6 +115,8 @@ class NoTakToLogic : public Component {
     bool HasBoard() const;
     bool InGrid(const Element* cell) const;
     void ShowCount();
+    // Shows the outcome of the ended game, plays its sound and returns its result text for the links.
+    std::string ShowOutcome();
     void Blink(Element& cell, bool machine);
 
     void StartAnalysis();

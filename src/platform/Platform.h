@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "platform/Bitmap.h"
 
 class AdClient;
 class SoundSource;
@@ -18,6 +21,8 @@ class Platform {
     virtual void OpenLink(const std::string& url) = 0;
     // Writes the whole screen as a PNG named fileName in the persistent data folder, without waiting.
     virtual void CaptureScreen(const std::string& fileName) = 0;
+    // The local file request for a picture: reads the PNG file at path; nothing when it cannot be read.
+    virtual std::optional<Bitmap> LoadPicture(const std::string& path) = 0;
     virtual void SceneLoaded(const std::string& name) = 0;
     virtual void QuitRequested() = 0;
     virtual int ScreenWidth() const = 0;

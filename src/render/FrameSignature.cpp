@@ -48,6 +48,10 @@ void AddElement(Hash& hash, const Engine& engine, const Element& element) {
         const PictureStyle* style = engine.catalogue().Picture(element.picture);
         if (style && style->shape == PictureShape::Blink)
             hash.Add(LiveEffects::BlinkFade(element.createdAt, engine.now()));
+        // A picture read from a file may be replaced under the same name.
+        if (const Catalogue::StoredBitmap* stored =
+                style ? nullptr : engine.catalogue().BitmapNamed(element.picture))
+            hash.Add(stored->revision);
     }
     hash.Add(element.text.has_value());
     if (element.text) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "render/BitmapScaler.h"
 #include "render/ShapeRaster.h"
 
 namespace {
 
 constexpr int kSparkleShape = -1;
 constexpr int kShadowShape = -2;
+constexpr int kBitmapShape = -3;
 
 SDL_Texture* Upload(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
@@ -29,6 +31,14 @@ PictureCache::Texture PictureCache::Picture(const PictureStyle& style, int width
                                      style.corner,   style.line};
     return Get(Key(static_cast<int>(style.shape), look, width, height), width, height,
                [&] { return ShapeRaster::Draw(style, width, height); });
+}
+
+PictureCache::Texture PictureCache::Bitmap(const Catalogue::StoredBitmap& stored, int width, int height) {
+    // The revision tells pictures stored under one name apart; as two floats it stays exact.
+    const float high = static_cast<float>(stored.revision >> 20),
+                low = static_cast<float>(stored.revision & 0xfffff);
+    return Get(Key(kBitmapShape, {high, low}, width, height), width, height,
+               [&] { return BitmapScaler::Scale(stored.bitmap, width, height); });
 }
 
 SDL_Texture* PictureCache::Sparkle(int size) {

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/Catalogue.h"
 #include "platform/PictureStyle.h"
 #include "render/FrameCache.h"
 #include "render/OwnedTexture.h"
@@ -25,6 +26,8 @@ class PictureCache {
     };
 
     Texture Picture(const PictureStyle& style, int width, int height);
+    // A picture read from a file, resampled to width x height; kept until its revision changes.
+    Texture Bitmap(const Catalogue::StoredBitmap& stored, int width, int height);
     SDL_Texture* Sparkle(int size);
     // The soft shadow of a rounded rectangle, blur pixels wider on every side than the rectangle.
     SDL_Texture* Shadow(int width, int height, int radius, int blur);

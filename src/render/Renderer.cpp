@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
+#include "render/BitmapScaler.h"
 #include "render/LiveEffects.h"
 
 namespace {
@@ -100,7 +101,12 @@ void Renderer::DrawElement(const Engine& engine, const Element& element, float o
 
 void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rect box) {
     const PictureStyle* style = engine.catalogue().Picture(element.picture);
-    if (!style || box.w <= 0 || box.h <= 0 || box.w > kLargestPicture || box.h > kLargestPicture) return;
+    if (!style) {
+        if (const Catalogue::StoredBitmap* stored = engine.catalogue().BitmapNamed(element.picture))
+            DrawBitmap(*stored, box);
+        return;
+    }
+    if (box.w <= 0 || box.h <= 0 || box.w > kLargestPicture || box.h > kLargestPicture) return;
     float opacity = element.color.a;
     if (style->shape == PictureShape::Blink)
         opacity *= LiveEffects::BlinkFade(element.createdAt, engine.now());
@@ -125,6 +131,18 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rec
                            Byte(element.color.b * shade));
     SDL_SetTextureAlphaMod(picture.texture, alpha);
     SDL_RenderCopy(target_, picture.texture, nullptr, &box);
+}
+
+void Renderer::DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box) {
+    const BitmapScaler::Box fitted = BitmapScaler::Fit(stored.bitmap, {box.x, box.y, box.w, box.h});
+    if (fitted.w <= 0 || fitted.h <= 0 || fitted.w > kLargestPicture || fitted.h > kLargestPicture) return;
+    const PictureCache::Texture picture = pictures_.Bitmap(stored, fitted.w, fitted.h);
+    if (!picture.texture) return;
+    SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    const SDL_Rect target = {fitted.x, fitted.y, fitted.w, fitted.h};
+    SDL_RenderCopy(target_, picture.texture, nullptr, &target);
 }
 
 void Renderer::DrawShadow(const SDL_Rect& box, int radius) {

@@ -25,6 +25,8 @@ class Renderer {
   private:
     void DrawElement(const Engine& engine, const Element& element, float originX, float originY);
     void DrawPicture(const Engine& engine, const Element& element, SDL_Rect box);
+    // A picture read from a file, in its own proportions, centred in the box.
+    void DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
     void DrawShadow(const SDL_Rect& box, int radius);
     void DrawBursts(const Engine& engine);
     SDL_Rect ToPixels(float x, float y, float w, float h) const;

@@ -89,6 +89,21 @@ TEST(GameScreenCover, TheOpenRulesCardTakesEveryPress) {
     EXPECT_EQ(Reachable(play), "GoToHome QuitFromApp Reset ShowRules UserTurn soundOnOff");
 }
 
+// Once in, the game-over card covers the board and the footer: its own controls and the toolbar remain.
+TEST(GameScreenCover, TheGameOverPanelTakesThePressesOfWhatItCovers) {
+    PlayFixture play;
+    play.OpenAndStart(TwoUsers(3));
+    for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}}) play.Press(r, c);
+    play.clock.Seconds(1.6);
+    EXPECT_EQ(Reachable(play), "FacebookShare GoToHome QuitFromApp Reset ShowRules TwitterShare soundOnOff");
+    for (const char* covered : {"ReplayButton", "HomeButton", "Cell4"}) {
+        const Rect world = play.Find(covered).WorldRect();
+        EXPECT_NE(HitTest::Find(play.scene().root(), world.x + world.w / 2, world.y + world.h / 2),
+                  &play.Find(covered))
+            << covered;
+    }
+}
+
 TEST(MenuCover, TheRulesCardStaysClearOfTheTitle) {
     PlayFixture play;
     play.engine.OpenFirstScene("StartScene");

@@ -18,6 +18,7 @@ struct Screen {
             Element& tile = scene.root().AddChild("Tile");
             tile.picture = "tile";
             tile.rect = {10, 10, 50, 50};
+            scene.root().AddChild("Read").picture = "read";
             Element& label = scene.root().AddChild("Label");
             label.text = "Available Cell: 9";
             Element& hidden = scene.root().AddChild("Hidden");
@@ -25,6 +26,7 @@ struct Screen {
             hidden.AddChild("Inside").text = "later";
             scene.root().AddChild("Sparks").AddComponent<ParticleEffect>().seconds = 0.5f;
         });
+        engine.catalogue().AddBitmap("read", Bitmap{1, 1, {1, 2, 3, 255}});
         engine.RegisterScene("T", [](Engine&, Scene&) {});
         engine.OpenFirstScene("S");
         clock.Step();
@@ -55,6 +57,11 @@ TEST(FrameSignature, ChangesWithWhatIsDrawnAndOnlyWithThat) {
         {"a hidden panel shows", [](Screen& s) { s.Find("Hidden").active = true; }, true},
         {"a hidden text changes", [](Screen& s) { s.Find("Inside").text = "now"; }, false},
         {"a tag changes", [](Screen& s) { s.Find("Tile").tag = "Blocked"; }, false},
+        {"a picture read from a file is stored again under its name",
+         [](Screen& s) {
+             s.engine.catalogue().AddBitmap("read", Bitmap{1, 1, {1, 2, 3, 255}});
+         },
+         true},
         {"a label's unused tint changes", [](Screen& s) { s.Find("Label").color = Color::Black(); }, false},
         {"a burst runs",
          [](Screen& s) {

@@ -19,6 +19,8 @@ class FakePlatform : public Platform {
     }
     void OpenLink(const std::string& url) override { events.push_back("link: " + url); }
     void CaptureScreen(const std::string& fileName) override { events.push_back("capture: " + fileName); }
+    // No files here: a picture request reads as a missing file.
+    std::optional<Bitmap> LoadPicture(const std::string&) override { return std::nullopt; }
     void SceneLoaded(const std::string& name) override { events.push_back("scene: " + name); }
     void QuitRequested() override { events.push_back("quit"); }
     int ScreenWidth() const override { return 540; }

@@ -5,6 +5,7 @@
 #include "platform/Element.h"
 #include "platform/SoundSource.h"
 #include "render/OffscreenRenderer.h"
+#include "render/PngDecoder.h"
 #include "render/PngWriter.h"
 
 namespace {
@@ -48,6 +49,10 @@ void HeadlessPlatform::CaptureScreen(const std::string& fileName) {
     const std::string path = (std::filesystem::path(dataDir_) / fileName).string();
     Echo("capture: " + path);
     pendingCaptures_.push_back(path);
+}
+
+std::optional<Bitmap> HeadlessPlatform::LoadPicture(const std::string& path) {
+    return PngDecoder::Load(path);
 }
 
 void HeadlessPlatform::SceneLoaded(const std::string& name) {

@@ -26,6 +26,7 @@ class HeadlessPlatform : public Platform {
     void ParticlesStarted(ParticleEffect&) override {}
     void OpenLink(const std::string& url) override;
     void CaptureScreen(const std::string& fileName) override;
+    std::optional<Bitmap> LoadPicture(const std::string& path) override;
     void SceneLoaded(const std::string& name) override;
     void QuitRequested() override;
     int ScreenWidth() const override { return width_; }

@@ -11,6 +11,7 @@
 #include "backends/sdl/SdlLog.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
+#include "render/PngDecoder.h"
 #include "render/PngWriter.h"
 
 extern char** environ;
@@ -87,6 +88,10 @@ void SdlPlatform::ReapOpeners() {
 
 void SdlPlatform::CaptureScreen(const std::string& fileName) {
     if (!fileName.empty()) pendingCaptures_.push_back(fileName);
+}
+
+std::optional<Bitmap> SdlPlatform::LoadPicture(const std::string& path) {
+    return PngDecoder::Load(path);
 }
 
 void SdlPlatform::WriteCaptures() {

@@ -34,6 +34,7 @@ class SdlPlatform : public Platform {
     void ParticlesStarted(ParticleEffect&) override {}
     void OpenLink(const std::string& url) override;
     void CaptureScreen(const std::string& fileName) override;
+    std::optional<Bitmap> LoadPicture(const std::string& path) override;
     void SceneLoaded(const std::string&) override {}
     void QuitRequested() override { quitRequested_ = true; }
     int ScreenWidth() const override;

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/Component.h"
+
+class Element;
+class NoTakToLogic;
+
+// Says whose turn it is while a Notakto game runs, in the names the outcome uses: "Your turn" or "Machine"
+// against the machine, "User 1" or "User 2" between two users. Hidden before the board is ready, once no
+// playable cell is left, and in a Solitaire match.
+class TurnIndicator : public Component {
+  public:
+    const char* ClassName() const override { return "TurnIndicator"; }
+    void Update() override;
+
+    NoTakToLogic* logic = nullptr;
+    Element* label = nullptr;
+};
