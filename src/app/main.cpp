@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options.seed ? *options.seed : EntropySeed();
     const std::string dataDir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir;
     auto setUp = [&options](Engine& engine) { return SetUpScenes(engine, options); };
-    const LaunchOptions launch{seed, dataDir, ResetProcessValues, setUp};
+    const LaunchOptions launch{seed, dataDir, ResetProcessValues, setUp, options.adFill};
     if (!input) return RunWindowed(launch);
 
     std::istream script(&*input);

@@ -64,6 +64,8 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("audOff", Style(PictureShape::SoundOff, kTile, {0.89f, 0.27f, 0.33f, 1}, 0, 0.08f));
     catalogue.AddPicture("Glow", Style(PictureShape::Glow, kGold, kGold, 0, 0));
     catalogue.AddPicture("Dot", Style(PictureShape::Circle, kAccent, kAccent, 0, 0));
+    catalogue.AddPicture(
+        "InfoRow", Style(PictureShape::Panel, {0.16f, 0.19f, 0.30f, 1}, {0.16f, 0.19f, 0.30f, 1}, 0.2f, 0));
 
     catalogue.AddSound("TapAud", Clip(Waveform::Triangle, {880}, 0.05f, 0.4f));
     catalogue.AddSound("ClickAud", Clip(Waveform::Square, {660}, 0.04f, 0.25f));

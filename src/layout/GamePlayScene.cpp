@@ -1,5 +1,6 @@
 #include "layout/GamePlayScene.h"
 
+#include "ads/GoogleAdvertise.h"
 #include "layout/GameOverPanel.h"
 #include "layout/LayoutKit.h"
 #include "layout/RulesPanel.h"
@@ -132,4 +133,6 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller, kRulesCard);
     WireSolitaire(solitaire, logic, controller);
+    // Loads an advert when the screen starts; no step of the game shows one.
+    root.AddChild("Advert").AddComponent<GoogleAdvertise>();
 }

@@ -6,6 +6,8 @@
 
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/HitTest.h"
+#include "backends/sdl/InterstitialOverlay.h"
+#include "backends/sdl/InterstitialPainter.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "render/FrameSignature.h"
@@ -57,15 +59,30 @@ void GameWindow::SetIcon() {
     SDL_FreeSurface(icon);
 }
 
-void GameWindow::PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine) {
-    const Scene* scene = engine.activeScene();
-    if (!scene) return;
-    const Letterbox box(outputW, outputH);
-    if (Element* hit = HitTest::Find(scene->root(), box.ToReferenceX(pixelX), box.ToReferenceY(pixelY))) {
-        engine.QueuePress(*hit);
-        held_ = hit->handle();
-        redraw_ = true;
+bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y) const {
+    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    float pixelX = 0, pixelY = 0;
+    if (event.type == SDL_MOUSEBUTTONDOWN && IsInput(event)) {
+        if (windowW <= 0 || windowH <= 0) return false;
+        pixelX = (event.button.x + 0.5f) * outputW / windowW;
+        pixelY = (event.button.y + 0.5f) * outputH / windowH;
+    } else if (event.type == SDL_FINGERDOWN) {
+        pixelX = event.tfinger.x * outputW;
+        pixelY = event.tfinger.y * outputH;
+    } else {
+        return false;
     }
+    const Letterbox box(outputW, outputH);
+    x = box.ToReferenceX(pixelX);
+    y = box.ToReferenceY(pixelY);
+    return true;
+}
+
+bool GameWindow::ChangesDisplay(const SDL_Event& event) {
+    return event.type == SDL_DISPLAYEVENT ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED);
 }
 
 bool GameWindow::IsInput(const SDL_Event& event) {
@@ -107,23 +124,19 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
         return;
     }
     if (!IsInput(event)) return;
-    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    SDL_GetWindowSize(window_, &windowW, &windowH);
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (windowW <= 0 || windowH <= 0) break;
-            PressAt((event.button.x + 0.5f) * outputW / windowW, (event.button.y + 0.5f) * outputH / windowH,
-                    outputW, outputH, engine);
-            break;
-        case SDL_FINGERDOWN:
-            PressAt(event.tfinger.x * outputW, event.tfinger.y * outputH, outputW, outputH, engine);
-            break;
-        case SDL_KEYDOWN:
-            engine.QueueKey(event.key.keysym.sym == SDLK_SPACE ? Key::Space : Key::Back);
-            break;
-        default:
-            break;
+    if (event.type == SDL_KEYDOWN) {
+        engine.QueueKey(event.key.keysym.sym == SDLK_SPACE ? Key::Space : Key::Back);
+        return;
+    }
+    // A press goes to what the frame shows where it lands.
+    float x = 0, y = 0;
+    const Scene* scene = engine.activeScene();
+    if (!scene || !PressPosition(event, x, y)) return;
+    // The control pressed is held down, and drawn so, until the button or finger is lifted.
+    if (Element* hit = HitTest::Find(scene->root(), x, y)) {
+        engine.QueuePress(*hit);
+        held_ = hit->handle();
+        redraw_ = true;
     }
 }
 
@@ -135,6 +148,34 @@ std::vector<SDL_Event> GameWindow::WaitForEvents(int millis) {
     if (woken) events.push_back(event);
     while (SDL_PollEvent(&event)) events.push_back(event);
     return events;
+}
+
+void GameWindow::PlayAdvert(InterstitialOverlay& overlay, InterstitialPainter& painter,
+                            SdlPlatform& platform) {
+    bool redraw = true;
+    std::uint64_t drawn = 0;
+    while (!closed_ && overlay.showing()) {
+        if (redraw || overlay.Signature() != drawn) {
+            painter.Draw(overlay);
+            SDL_RenderPresent(renderer_);
+            drawn = overlay.Signature();
+            redraw = false;
+        }
+        for (const SDL_Event& event : WaitForEvents(overlay.WaitMillis())) {
+            float x = 0, y = 0;
+            if (event.type == SDL_QUIT) {
+                closed_ = true;
+            } else if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+                       event.type == SDL_RENDER_DEVICE_RESET) {
+                redraw = true;
+            } else if (event.type == SDL_KEYDOWN && IsInput(event) && event.key.keysym.sym != SDLK_SPACE) {
+                overlay.Back();
+            } else if (PressPosition(event, x, y)) {
+                overlay.Press(x, y);
+            }
+        }
+        platform.ReportCaptureFailures();
+    }
 }
 
 void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
@@ -155,6 +196,8 @@ int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
         return static_cast<Micros>(static_cast<double>(to - from) / ticksPerMicro);
     };
 
+    InterstitialOverlay& advert = platform.Adverts().overlay();
+    InterstitialPainter advertPainter(renderer_);
     Present(engine, platform, drawer);
     FramePacer pacer;
     Uint64 lastFrame = SDL_GetPerformanceCounter();
@@ -163,7 +206,9 @@ int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
             WaitForEvents(pacer.WaitMillis(engine, micros(lastFrame, SDL_GetPerformanceCounter())));
         const Uint64 now = SDL_GetPerformanceCounter();
         Micros elapsed = micros(lastFrame, now);
-        const bool input = std::any_of(events.begin(), events.end(), IsInput);
+        // A display that changed, or a window moved to another, is shown in the next frame, as input is.
+        const bool input = std::any_of(events.begin(), events.end(), IsInput) ||
+                           std::any_of(events.begin(), events.end(), ChangesDisplay);
         const bool frameDue = pacer.FrameDue(engine, elapsed, input);
         // The time slept toward a due routine passes first; the input belongs to the last frame.
         if (frameDue) elapsed = pacer.CatchUp(engine, elapsed);
@@ -174,6 +219,14 @@ int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
             lastFrame = now;
             pacer.Frame(engine, elapsed, input);
             platform.AfterFrame();
+        }
+        if (advert.showing()) {
+            PlayAdvert(advert, advertPainter, platform);
+            // The game stood still under the advert: its time starts again where it stopped. The press
+            // that showed the advert was lifted over the advert.
+            lastFrame = SDL_GetPerformanceCounter();
+            held_.reset();
+            redraw_ = true;
         }
         if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {
             Present(engine, platform, drawer);

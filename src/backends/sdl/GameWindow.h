@@ -9,12 +9,15 @@
 
 class Element;
 class Engine;
+class InterstitialOverlay;
+class InterstitialPainter;
 class Renderer;
 class SdlPlatform;
 
 // The window the game is played in and its loop: input to presses and keys, frames with measured time,
 // drawing and presenting. The loop sleeps until input or the engine's next due time (FramePacer), and
-// draws only a frame that looks different from the last one drawn, or when the window needs it.
+// draws only a frame that looks different from the last one drawn, or when the window needs it. While an
+// advert shows, the game stands still under it and every press and key goes to the advert.
 class GameWindow {
   public:
     GameWindow() = default;
@@ -32,13 +35,17 @@ class GameWindow {
     void SetIcon();
     // Does the event press, tap or send a key to the game?
     static bool IsInput(const SDL_Event& event);
+    // Does the event change the display the window is on, or its mode?
+    static bool ChangesDisplay(const SDL_Event& event);
     void Handle(const SDL_Event& event, Engine& engine);
     // The events that arrive within millis (-1: however long the first one takes, 0: those already here).
     static std::vector<SDL_Event> WaitForEvents(int millis);
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer);
-    // A press at an output pixel goes to what the frame shows there, through the letterbox; that control
-    // is held down, and drawn so, until the button or finger is lifted.
-    void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
+    // The reference position of a press event, through the letterbox; false for any other event.
+    bool PressPosition(const SDL_Event& event, float& x, float& y) const;
+    // Shows the advert until the player closes it (or the window): the loop sleeps between its
+    // countdown's seconds and draws only when it looks different.
+    void PlayAdvert(InterstitialOverlay& overlay, InterstitialPainter& painter, SdlPlatform& platform);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
