@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "solitaire/SolitairePlay.h"
 
 namespace {
@@ -11,6 +13,10 @@ struct AnalysisCase {
     const char* blocked;  // blockedCell in order
     int free;
 };
+
+void PrintTo(const AnalysisCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class Analysis : public ::testing::TestWithParam<AnalysisCase> {};
 

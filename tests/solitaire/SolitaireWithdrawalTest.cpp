@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "solitaire/SolitairePlay.h"
 
 namespace {
@@ -13,6 +15,10 @@ struct WithdrawalCase {
     int free;
     int count;
 };
+
+void PrintTo(const WithdrawalCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class Withdrawal : public ::testing::TestWithParam<WithdrawalCase> {};
 
