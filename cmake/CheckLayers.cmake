@@ -1,21 +1,25 @@
 # Fails when a source includes a header of a layer it may not reach. The arrows point down only:
-# app -> backends -> render -> platform, layout -> game -> platform, and one backend never includes another;
-# backends/web is the browser's side of the SDL backend and may build on it.
-# The game may also read config/, the header-only table of the installation's settings.
+# app -> backends -> render, system -> platform, layout -> game -> platform, and one backend never includes
+# another; backends/web is the browser's side of the SDL backend and may build on it. The game may also
+# read config/, the header-only table of the installation's settings.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
-set(game "match/|notakto/|solitaire/|sharing/|ads/|deviceinfo/")
+set(game "board/|match/|notakto/|solitaire/|sharing/|ads/|deviceinfo/")
 set(allowed_platform "platform/")
 set(allowed_render "platform/|render/")
-set(allowed_backends/headless "platform/|render/|backends/headless/")
-set(allowed_backends/sdl "platform/|render/|backends/sdl/")
-set(allowed_backends/web "platform/|render/|backends/sdl/|backends/web/")
-set(allowed_layout "platform/|layout/|${game}")
+set(allowed_system "platform/|system/")
+set(allowed_backends/headless "platform/|render/|system/|backends/headless/")
+set(allowed_backends/sdl "platform/|render/|system/|backends/sdl/")
+set(allowed_backends/web "platform/|render/|system/|backends/sdl/|backends/web/")
+set(allowed_layout "platform/|config/|layout/|${game}")
 foreach(folder match notakto solitaire sharing ads deviceinfo)
   set(allowed_${folder} "platform/|config/|${game}")
 endforeach()
+# The board model both games share knows neither game.
+set(allowed_board "platform/|board/")
 
 set(faults)
-foreach(layer platform render backends/headless backends/sdl backends/web layout match notakto solitaire sharing ads deviceinfo)
+foreach(layer platform render system backends/headless backends/sdl backends/web layout board match notakto solitaire
+        sharing ads deviceinfo)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(source ${sources})
     file(STRINGS ${source} includes REGEX "^#include \"")

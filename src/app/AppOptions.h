@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layout/Scenes.h"
+#include "platform/Time.h"
 
 // Everything the command line chooses for one run of the app.
 struct AppOptions {
@@ -12,5 +13,6 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::string dataDir;  // empty: the user's data folder for the app
     std::optional<QuickStart> quickStart;
-    std::string scriptFile;  // empty: standard input
+    std::string scriptFile;                           // empty: standard input
+    std::optional<Micros> adFill = kMicrosPerSecond;  // how long an advert takes to load; none: never
 };

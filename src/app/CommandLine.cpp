@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "app/DataFolder.h"
@@ -9,8 +11,26 @@ namespace {
 
 // Flags that stand alone; every other flag takes a value.
 const std::set<std::string> kSwitches = {"--help", "-h", "--headless"};
-const std::set<std::string> kValued = {"--seed", "--data-dir", "--game",  "--size",
-                                       "--mode", "--first",    "--script"};
+const std::set<std::string> kValued = {"--seed", "--data-dir", "--game",   "--size",
+                                       "--mode", "--first",    "--script", "--ad-fill"};
+// The longest advert load --ad-fill accepts, in seconds: an hour, as long as the driver's longest wait.
+constexpr double kLongestAdFill = 3600;
+
+// Seconds written as plain decimal digits with an optional fraction ("1", "0.5"), at most an hour.
+std::optional<Micros> ParseAdFill(const std::string& value) {
+    const std::size_t point = value.find('.');
+    const std::string whole = value.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : value.substr(point + 1);
+    auto digits = [](const std::string& text) {
+        return text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (whole.empty() || !digits(whole) || !digits(fraction) ||
+        (point != std::string::npos && fraction.empty()))
+        return std::nullopt;
+    const double seconds = std::strtod(value.c_str(), nullptr);
+    if (!(seconds <= kLongestAdFill)) return std::nullopt;
+    return SecondsToMicros(seconds);
+}
 
 }  // namespace
 
@@ -18,7 +38,7 @@ std::string CommandLine::Usage() {
     return "usage: notakto [--headless] [--seed N] [--data-dir DIR]\n"
            "               [--game NoTak|Solitare] [--size 3..10] [--mode machine|users] [--first "
            "First|Second]\n"
-           "               [--script FILE] [--help]\n"
+           "               [--ad-fill SECONDS|never] [--script FILE] [--help]\n"
            "\n"
            "  --headless          run without a window or sound, driven by a script (see --script)\n"
            "  --seed N            fix the random generator's seed (0..18446744073709551615) for a "
@@ -29,6 +49,8 @@ std::string CommandLine::Usage() {
            "  --size N            quick start: board size N x N, 3..10 (default 3)\n"
            "  --mode MODE         quick start: Notakto against the machine or two users (default machine)\n"
            "  --first WHO         quick start: who moves first in Notakto, First or Second (default First)\n"
+           "  --ad-fill SECONDS   an advert loads SECONDS (0..3600) after it is asked for (default 1);\n"
+           "                      never: no advert ever loads\n"
            "  --script FILE       headless: read the commands from FILE (default: standard input)\n"
            "                      one command a line, at most 65536 bytes a line\n"
            "  --help              show this text\n"
@@ -36,7 +58,8 @@ std::string CommandLine::Usage() {
            "Without quick-start flags the app opens on the splash screen.\n"
            "Script commands: frame [N], wait S, press Class.Operation [ARG], tap NAME, cell R C,\n"
            "key escape|space, board, text NAME, active NAME, picture NAME, picture R C, anim NAME PARAM,\n"
-           "volume NAME, get Class.field, time; '#' starts a comment.\n"
+           "volume NAME, get Class.field, time; '#' starts a comment. Events: log:, sound:, link:,\n"
+           "capture:, scene:, ad: load, ad: show, quit.\n"
            "\n"
            "Exit status: 0 when all went well; 1 when a script line failed (an \"error:\" line) or the\n"
            "output could not be written; 2 for a bad flag or a script that cannot be opened or read;\n"
@@ -103,6 +126,14 @@ bool CommandLine::Apply(const std::string& flag, const std::string& value) {
         if (value.empty()) return fail("--data-dir needs a folder");
         if (DataFolder::BlockedByAFile(value)) return fail("--data-dir '" + value + "' is not a folder");
         options_.dataDir = value;
+    } else if (flag == "--ad-fill") {
+        if (value == "never") {
+            options_.adFill.reset();
+        } else if (auto fill = ParseAdFill(value)) {
+            options_.adFill = fill;
+        } else {
+            return fail("--ad-fill must be a number of seconds from 0 to 3600 or never, not '" + value + "'");
+        }
     } else if (flag == "--script") {
         if (value.empty()) return fail("--script needs a file");
         options_.scriptFile = value;

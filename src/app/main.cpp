@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options.seed ? *options.seed : EntropySeed();
     const std::string dataDir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir;
     auto setUp = [&options](Engine& engine) { return SetUpScenes(engine, options); };
-    const LaunchOptions launch{seed, dataDir, ResetProcessValues, setUp};
+    const LaunchOptions launch{seed, dataDir, ResetProcessValues, setUp, options.adFill};
 #ifdef __EMSCRIPTEN__
     if (!input) return RunInBrowser(launch);
 #else

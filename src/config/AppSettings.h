@@ -18,4 +18,8 @@ struct AppSettings {
     static constexpr std::string_view MakerTwitterPage = "https://twitter.com/veltrimgames";
     static constexpr std::string_view MakerLinkedInPage = "https://www.linkedin.com/company/veltrim-games";
     static constexpr std::string_view MakerWebSite = "https://www.veltrim.com";
+
+    // The app's interstitial advert unit at the advert service: a unit of our own house-advert network,
+    // whose units are named "house/...". A release with a contract with an advert network puts its unit here.
+    static constexpr std::string_view AdvertUnitId = "house/notakto-interstitial";
 };

@@ -47,6 +47,13 @@ void FillArtCatalogue(Catalogue& catalogue) {
                                            {0.30f, 0.36f, 0.52f, 1}, 0.5f, 0.04f));
     catalogue.AddPicture("unSelectedSprite",
                          Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
+    // The Solitaire numbering toggle, on and off, and a cell freed by a withdrawal (drawn as a free cell).
+    catalogue.AddPicture("NumberingOn",
+                         Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f));
+    catalogue.AddPicture("NumberingOff", Style(PictureShape::Panel, {0.22f, 0.26f, 0.38f, 1},
+                                               {0.35f, 0.40f, 0.55f, 1}, 0.3f, 0.04f));
+    catalogue.AddPicture("FreedCell",
+                         Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
     catalogue.AddPicture("UserSprite",
                          Style(PictureShape::Cross, kTile, {0.89f, 0.27f, 0.33f, 1}, 0.14f, 0.16f));
     catalogue.AddPicture("MachineSprite", Style(PictureShape::BlockedCell, {0.33f, 0.36f, 0.45f, 1},
@@ -57,6 +64,8 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("audOff", Style(PictureShape::SoundOff, kTile, {0.89f, 0.27f, 0.33f, 1}, 0, 0.08f));
     catalogue.AddPicture("Glow", Style(PictureShape::Glow, kGold, kGold, 0, 0));
     catalogue.AddPicture("Dot", Style(PictureShape::Circle, kAccent, kAccent, 0, 0));
+    catalogue.AddPicture(
+        "InfoRow", Style(PictureShape::Panel, {0.16f, 0.19f, 0.30f, 1}, {0.16f, 0.19f, 0.30f, 1}, 0.2f, 0));
 
     catalogue.AddSound("TapAud", Clip(Waveform::Triangle, {880}, 0.05f, 0.4f));
     catalogue.AddSound("ClickAud", Clip(Waveform::Square, {660}, 0.04f, 0.25f));

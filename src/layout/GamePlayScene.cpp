@@ -1,8 +1,10 @@
 #include "layout/GamePlayScene.h"
 
+#include "ads/GoogleAdvertise.h"
 #include "layout/GameOverPanel.h"
 #include "layout/LayoutKit.h"
 #include "layout/RulesPanel.h"
+#include "layout/SolitaireLayout.h"
 #include "layout/SoundSwitch.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
@@ -130,4 +132,7 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller, kRulesCard);
+    WireSolitaire(solitaire, logic, controller);
+    // Loads an advert when the screen starts; no step of the game shows one.
+    root.AddChild("Advert").AddComponent<GoogleAdvertise>();
 }

@@ -1,6 +1,7 @@
 #include "layout/Scenes.h"
 
 #include "layout/ArtCatalogue.h"
+#include "layout/DeviceInfoScene.h"
 #include "layout/GamePlayScene.h"
 #include "layout/SplashScene.h"
 #include "layout/StartScene.h"
@@ -60,6 +61,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene("Splash", BuildSplashScene);
     engine.RegisterScene("StartScene", BuildStartScene);
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
+    engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());
 }

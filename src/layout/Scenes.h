@@ -13,8 +13,8 @@ struct QuickStart {
 
 // Every process-wide value of the game back to its start value; the engine calls it at process start.
 void ResetProcessValues();
-// Registers the scene builders ("Splash", "StartScene", "GamePlay"), the picture and sound catalogue and
-// the process-wide values the script driver can read.
+// Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
+// catalogue and the process-wide values the script driver can read.
 void RegisterScenes(Engine& engine);
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);

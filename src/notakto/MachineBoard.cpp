@@ -10,17 +10,15 @@ void MachineBoard::Take(const std::vector<std::vector<Element*>>& grid, int side
     takenList_.assign(candidates.begin(), candidates.end());
     totalAvailable_ = totalAvailable;
     side_ = std::clamp(side, 0, kMaxSide);
-    selected_ = CellSet{};
+    CellSet selected;
     candidates_ = CellSet{};
     candidateCount_ = 0;
     for (int r = 0; r < side_; ++r) {
         for (int c = 0; c < side_; ++c) {
-            const int index = IndexAt(r, c);
-            rows_[index] = r;
-            columns_[index] = c;
+            const int index = r * side_ + c;
             const bool inGrid = r < static_cast<int>(grid.size()) && c < static_cast<int>(grid[r].size());
             cells_[index] = inGrid ? grid[r][c] : nullptr;
-            if (cells_[index] && cells_[index]->tag == "Selected") selected_.Add(index);
+            if (cells_[index] && cells_[index]->tag == "Selected") selected.Add(index);
         }
     }
     for (const Element* candidate : candidates) {
@@ -32,28 +30,20 @@ void MachineBoard::Take(const std::vector<std::vector<Element*>>& grid, int side
         candidateIndices_[candidateCount_] = index;
         ++candidateCount_;
     }
+    CellSet unplayable;
+    for (int index = 0; index < side_ * side_; ++index) {
+        if (!selected.Has(index) && !candidates_.Has(index)) unplayable.Add(index);
+    }
+    start_ = LineBoard(side_, selected, unplayable);
+    // A mark can block only through a window whose two other cells are marked or free, one of them free.
     canBlock_ = CellSet{};
-    // The lines of three through a cell, per axis: the two cells after it, the two before it, one on each
-    // side.
-    static constexpr int kAxes[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-    static constexpr int kWindows[3][2] = {{1, 2}, {-1, -2}, {-1, 1}};
     for (int rank = 0; rank < candidateCount_; ++rank) {
         const int cell = candidateIndices_[rank];
-        for (const auto& axis : kAxes) {
-            for (const auto& window : kWindows) {
-                const int r0 = rows_[cell] + window[0] * axis[0], c0 = columns_[cell] + window[0] * axis[1];
-                const int r1 = rows_[cell] + window[1] * axis[0], c1 = columns_[cell] + window[1] * axis[1];
-                if (!InLine(r0, c0) || !InLine(r1, c1)) continue;
-                if (candidates_.Has(IndexAt(r0, c0)) || candidates_.Has(IndexAt(r1, c1))) canBlock_.Add(cell);
-            }
+        for (const LineWindow& window : LineGeometry::WindowsAt(side_, cell)) {
+            if (start_.IsBlocked(window.first) || start_.IsBlocked(window.second)) continue;
+            if (start_.IsFree(window.first) || start_.IsFree(window.second)) canBlock_.Add(cell);
         }
     }
-}
-
-bool MachineBoard::InLine(int r, int c) const {
-    if (r < 0 || c < 0 || r >= side_ || c >= side_) return false;
-    const int index = IndexAt(r, c);
-    return candidates_.Has(index) || selected_.Has(index);
 }
 
 bool MachineBoard::TakenFor(const std::vector<Element*>& candidates, int totalAvailable) const {

@@ -2,17 +2,17 @@
 #include <array>
 #include <vector>
 
-#include "notakto/CellSet.h"
+#include "board/CellSet.h"
+#include "board/LineBoard.h"
 
 class Element;
 
-// What the machine's playouts read of the real board, taken once per analysis: the side length, each
-// cell's row and column, which cells carry "Selected", and the candidates that are playable. Playouts
-// refer to cells by index (row * N + column); the board does not change while an analysis runs.
+// What the machine's playouts read of the real board, taken once per analysis: the board model with the
+// "Selected" cells marked and every cell that is not a playable candidate blocked, and the candidates.
+// Playouts refer to cells by index (row * N + column); the board does not change while an analysis runs.
 class MachineBoard {
   public:
-    static constexpr int kNoCell = -1;
-    static constexpr int kMaxSide = 10;
+    static constexpr int kMaxSide = LineGeometry::kMaxSide;
     static constexpr int kMaxCells = kMaxSide * kMaxSide;
 
     // side is the grid's row count; cells are read row by row, missing entries count as absent.
@@ -24,16 +24,13 @@ class MachineBoard {
     bool TakenFor(const std::vector<Element*>& candidates, int totalAvailable) const;
 
     int side() const { return side_; }
-    int Row(int cell) const { return rows_[cell]; }
-    int Column(int cell) const { return columns_[cell]; }
-    int IndexAt(int r, int c) const { return r * side_ + c; }
     bool Contains(int cell) const { return cell >= 0 && cell < side_ * side_; }
 
     // Index of the cell in the grid, first match row by row; kNoCell when it is not in the grid.
     int IndexOf(const Element* cell) const;
 
-    // Cells whose tag is "Selected".
-    const CellSet& selected() const { return selected_; }
+    // The board a playout starts from: the free cells are exactly the candidates.
+    const LineBoard& start() const { return start_; }
     // The candidates whose tag is neither "Selected" nor "Blocked", each once, in list order. They are the
     // cells a playout may mark; after a recount they are every playable cell of the board.
     const CellSet& candidates() const { return candidates_; }
@@ -44,16 +41,12 @@ class MachineBoard {
     bool CanBlock(int cell) const { return canBlock_.Has(cell); }
 
   private:
-    bool InLine(int r, int c) const;
-
     bool taken_ = false;
     std::vector<const Element*> takenList_;  // the candidate list as it was handed in
     int totalAvailable_ = 0;
     int side_ = 0;
     std::array<const Element*, kMaxCells> cells_{};
-    std::array<int, kMaxCells> rows_{};
-    std::array<int, kMaxCells> columns_{};
-    CellSet selected_;
+    LineBoard start_;
     CellSet candidates_;
     std::array<const Element*, kMaxCells> candidateCells_{};
     std::array<int, kMaxCells> candidateIndices_{};

@@ -99,72 +99,21 @@ bool NoTakToLogic::InGrid(const Element* cell) const {
 }
 
 void NoTakToLogic::FindAdjacent(Element* Selected) {
-    bool located = false;
-    for (int r = 0; r < Height && !located; ++r) {
-        for (int c = 0; c < width && !located; ++c) {
-            if (GridMatrix[r][c] == Selected) {
-                posRow = HoldInstanceRow = r;
-                posCol = HoldInstanceCol = c;
-                located = true;
-            }
-        }
-    }
-    k = 0;
-    const int last = Height - 2;
-    struct Direction {
-        Slots* slots;
-        int dr, dc;
-    };
-    const Direction directions[] = {
-        {&DiagonalTopLeft, -1, -1},   {&DiagonalTopRight, -1, 1}, {&DiagonalBottomLeft, 1, -1},
-        {&DiagonalBottomRight, 1, 1}, {&HorizontalRight, 0, 1},   {&HorizontalLeft, 0, -1},
-        {&VerticalTop, -1, 0},        {&VerticalBottom, 1, 0},
-    };
-    // A step is allowed while the current position is at least one cell away from the edge it heads to.
-    auto canStep = [last](int pos, int delta) { return delta == 0 || (delta < 0 ? pos >= 1 : pos <= last); };
-    for (const Direction& direction : directions) {
-        posRow = HoldInstanceRow;
-        posCol = HoldInstanceCol;
-        k = 0;
-        while (k < 2 && canStep(posRow, direction.dr) && canStep(posCol, direction.dc)) {
-            posRow += direction.dr;
-            posCol += direction.dc;
-            (*direction.slots)[static_cast<std::size_t>(k)] = GridMatrix[posRow][posCol];
-            ++k;
-        }
-    }
-    k = 0;
-    posRow = HoldInstanceRow;
-    posCol = HoldInstanceCol;
+    GridMirror(GridMatrix, Height).Scan(Selected, GridMirror::FieldsOf(*this));
 }
 
 void NoTakToLogic::SuperAI(bool JustChecking, std::vector<Element*>* arrayList) {
     if (TotalAvailableCell < 1) return;
     MachineStillNotGiven = true;
-    auto block = [this, JustChecking, arrayList](Element* cell) {
-        if (!JustChecking) {
-            MakeSlectionInBoard("Computer", cell);
-        } else if (arrayList) {
-            arrayList->push_back(cell);
-        }
-    };
-    // Two cells that make a line of three with the new mark: when one is marked and the other still
-    // playable, the other is blocked.
-    auto window = [&block](Element* first, Element* second) {
-        if (!first || !second) return;
-        if (first->tag == "Selected" && Playable(second)) {
-            block(second);
-        } else if (first->tag != "Selected" && second->tag == "Selected" && first->tag != "Blocked") {
-            block(first);
-        }
-    };
-    const Slots* ends[] = {&DiagonalTopLeft, &DiagonalBottomLeft, &DiagonalTopRight, &DiagonalBottomRight,
-                           &HorizontalRight, &HorizontalLeft,     &VerticalTop,      &VerticalBottom};
-    for (const Slots* slots : ends) window((*slots)[0], (*slots)[1]);
-    window(VerticalTop[0], VerticalBottom[0]);
-    window(HorizontalLeft[0], HorizontalRight[0]);
-    window(DiagonalTopLeft[0], DiagonalBottomRight[0]);
-    window(DiagonalTopRight[0], DiagonalBottomLeft[0]);
+    // The windows through the scanned mark, read from the direction arrays; the board's line rule says
+    // which of their cells to block.
+    const GridMirror grid(GridMatrix, Height);
+    const GridMirror::Reading scanned = grid.Read(GridMirror::FieldsOf(*this));
+    if (!JustChecking) {
+        for (int cell : scanned.board.Blocks(scanned.windows)) MakeSlectionInBoard("Computer", grid.At(cell));
+    } else if (arrayList) {
+        for (int cell : scanned.board.Threats(scanned.windows)) arrayList->push_back(grid.At(cell));
+    }
     MachineStillNotGiven = false;
     FlashOut();
     PossibilityCheckForMachine();
@@ -183,10 +132,7 @@ void NoTakToLogic::PossibilityCheckForMachine() {
 }
 
 void NoTakToLogic::FlashOut() {
-    Slots* all[] = {&DiagonalTopLeft, &DiagonalTopRight, &DiagonalBottomLeft, &DiagonalBottomRight,
-                    &VerticalTop,     &VerticalBottom,   &HorizontalLeft,     &HorizontalRight};
-    for (Slots* slots : all) (*slots)[0] = nullptr;
-    for (Slots* slots : all) (*slots)[1] = nullptr;
+    GridMirror::Empty(GridMirror::FieldsOf(*this));
 }
 
 void NoTakToLogic::UserTurn(Element* gmObj) {

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "notakto/CellList.h"
+#include "board/CellList.h"
+#include "board/GridMirror.h"
 #include "notakto/MachineBoard.h"
 #include "platform/Component.h"
 #include "platform/Element.h"

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kNoCell = MachineBoard::kNoCell;
 constexpr int kFewestAnalysed = 2;
 constexpr int kMostAnalysed = 10;
 constexpr int kPlayoutsPerCandidate = 100;
@@ -109,10 +108,10 @@ bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& cand
     const MachineBoard& board = machineBoard_;
     const int first = board.IndexOf(candidate);
     if (first == kNoCell || !board.candidates().Has(first)) return false;
-    // The free cells, kept packed so that a draw takes one directly: only candidates ever enter the lists,
-    // and after a recount the candidates are the playable cells, so their number is the playable count less
-    // the playout's marks and blocks. Each free cell has the same chance, as with draws over the whole list
-    // repeated until one hits a free cell.
+    // The free cells, kept packed so that a draw takes one directly: only candidates are ever marked or
+    // blocked, and after a recount the candidates are the playable cells, so their number is the playable
+    // count less the playout's marks and blocks. Each free cell has the same chance, as with draws over the
+    // whole list repeated until one hits a free cell.
     std::array<int, MachineBoard::kMaxCells> freeCells;
     std::array<int, MachineBoard::kMaxCells> slotOf;
     int freeCount = board.candidateCount();
@@ -125,18 +124,16 @@ bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& cand
         freeCells[slot] = freeCells[--freeCount];
         slotOf[freeCells[slot]] = slot;
     };
-    CellList OccupiedList;
-    CellList blockedList;
+    LineBoard position = board.start();
     bool lastMark = false;
     for (int cell = first; cell != kNoCell;) {
-        OccupiedList.Add(cell);
         take(cell);
         lastMark = !lastMark;
-        // A scan whose lines cannot block anything, or after which the playout ends anyway, is skipped.
+        // A mark whose lines cannot block anything, or after which the playout ends anyway, is only marked.
         if (freeCount >= 1 && board.CanBlock(cell)) {
-            const int before = blockedList.Count();
-            FindAdjacentForMachine(cell, OccupiedList, blockedList);
-            for (int i = before; i < blockedList.Count(); ++i) take(blockedList[i]);
+            for (int blocked : position.Place(cell)) take(blocked);
+        } else {
+            position.Mark(cell);
         }
         cell = freeCount == 0 ? kNoCell : freeCells[freeCount == 1 ? 0 : engine().RandomRange(0, freeCount)];
     }
@@ -145,35 +142,11 @@ bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& cand
 
 void NoTakToLogic::FindAdjacentForMachine(int Selected, CellList& OccupiedList, CellList& blockedList) {
     const MachineBoard& board = machineBoard_;
-    const int n = board.side();
-    const int r = board.Contains(Selected) ? board.Row(Selected) : 0;
-    const int c = board.Contains(Selected) ? board.Column(Selected) : 0;
-    MachineSlots DiagonalTopLeft{kNoCell, kNoCell};
-    MachineSlots DiagonalTopRight{kNoCell, kNoCell};
-    MachineSlots DiagonalBottomLeft{kNoCell, kNoCell};
-    MachineSlots DiagonalBottomRight{kNoCell, kNoCell};
-    MachineSlots HorizontalRight{kNoCell, kNoCell};
-    MachineSlots HorizontalLeft{kNoCell, kNoCell};
-    MachineSlots VerticalTop{kNoCell, kNoCell};
-    MachineSlots VerticalBottom{kNoCell, kNoCell};
-    for (int k = 0; k < 2 && r - k >= 1 && c - k >= 1; ++k) {
-        DiagonalTopLeft[k] = board.IndexAt(r - 1 - k, c - 1 - k);
-    }
-    for (int k = 0; k < 2 && r - k >= 1 && c + k < n - 1; ++k) {
-        DiagonalTopRight[k] = board.IndexAt(r - 1 - k, c + 1 + k);
-    }
-    for (int k = 0; k < 2 && c - k >= 1 && r + k < n - 1; ++k) {
-        DiagonalBottomLeft[k] = board.IndexAt(r + 1 + k, c - 1 - k);
-    }
-    for (int k = 0; k < 2 && r + k < n - 1 && c + k < n - 1; ++k) {
-        DiagonalBottomRight[k] = board.IndexAt(r + 1 + k, c + 1 + k);
-    }
-    for (int k = 0; k < 2 && c + k < n - 1; ++k) HorizontalRight[k] = board.IndexAt(r, c + 1 + k);
-    for (int k = 0; k < 2 && c - k >= 1; ++k) HorizontalLeft[k] = board.IndexAt(r, c - 1 - k);
-    for (int k = 0; k < 2 && r - k >= 1; ++k) VerticalTop[k] = board.IndexAt(r - 1 - k, c);
-    for (int k = 0; k < 2 && r + k < n - 1; ++k) VerticalBottom[k] = board.IndexAt(r + 1 + k, c);
-    MachineAI(OccupiedList, blockedList, DiagonalTopLeft, DiagonalBottomLeft, DiagonalTopRight,
-              DiagonalBottomRight, HorizontalRight, HorizontalLeft, VerticalTop, VerticalBottom);
+    const Neighbourhood& around = LineGeometry::Around(board.side(), board.Contains(Selected) ? Selected : 0);
+    MachineAI(OccupiedList, blockedList, around.slots[kDiagonalTopLeft], around.slots[kDiagonalBottomLeft],
+              around.slots[kDiagonalTopRight], around.slots[kDiagonalBottomRight],
+              around.slots[kHorizontalRight], around.slots[kHorizontalLeft], around.slots[kVerticalTop],
+              around.slots[kVerticalBottom]);
 }
 
 void NoTakToLogic::MachineAI(const CellList& arrayList, CellList& blockedList,
@@ -181,33 +154,18 @@ void NoTakToLogic::MachineAI(const CellList& arrayList, CellList& blockedList,
                              const MachineSlots& DiagonalTopRight, const MachineSlots& DiagonalBottomRight,
                              const MachineSlots& HorizontalRight, const MachineSlots& HorizontalLeft,
                              const MachineSlots& VerticalTop, const MachineSlots& VerticalBottom) {
-    // The two other cells of a line of three through the marked cell: an occupied one ("Selected" or in
-    // arrayList) makes a free one (a candidate in neither list) unplayable. A cell appended here is no longer
-    // free for the later windows.
-    const CellSet occupied = arrayList.members().With(machineBoard_.selected());
-    CellSet freeNow = machineBoard_.candidates().Without(arrayList.members()).Without(blockedList.members());
-    const int windows[12][2] = {{DiagonalTopLeft[0], DiagonalTopLeft[1]},
-                                {DiagonalBottomLeft[0], DiagonalBottomLeft[1]},
-                                {DiagonalTopRight[0], DiagonalTopRight[1]},
-                                {DiagonalBottomRight[0], DiagonalBottomRight[1]},
-                                {HorizontalRight[0], HorizontalRight[1]},
-                                {HorizontalLeft[0], HorizontalLeft[1]},
-                                {VerticalTop[0], VerticalTop[1]},
-                                {VerticalBottom[0], VerticalBottom[1]},
-                                {VerticalTop[0], VerticalBottom[0]},
-                                {HorizontalLeft[0], HorizontalRight[0]},
-                                {DiagonalTopLeft[0], DiagonalBottomRight[0]},
-                                {DiagonalTopRight[0], DiagonalBottomLeft[0]}};
-    for (const auto& window : windows) {
-        const int a = window[0];
-        const int b = window[1];
-        if (a == kNoCell || b == kNoCell) continue;
-        // Exactly one of the two must be free, and the other occupied.
-        const bool aFree = freeNow.Has(a);
-        if (aFree == freeNow.Has(b)) continue;
-        const int blocked = aFree ? a : b;
-        if (!occupied.Has(aFree ? b : a)) continue;
-        blockedList.Add(blocked);
-        freeNow.Remove(blocked);
-    }
+    // The playout's position: cells of arrayList count as marked, cells of blockedList as blocked.
+    const LineBoard& start = machineBoard_.start();
+    const LineBoard position(start.side(), start.marked().With(arrayList.members()),
+                             start.blocked().With(blockedList.members()));
+    Neighbourhood around;
+    around.slots[kDiagonalTopLeft] = DiagonalTopLeft;
+    around.slots[kDiagonalTopRight] = DiagonalTopRight;
+    around.slots[kDiagonalBottomLeft] = DiagonalBottomLeft;
+    around.slots[kDiagonalBottomRight] = DiagonalBottomRight;
+    around.slots[kVerticalTop] = VerticalTop;
+    around.slots[kVerticalBottom] = VerticalBottom;
+    around.slots[kHorizontalLeft] = HorizontalLeft;
+    around.slots[kHorizontalRight] = HorizontalRight;
+    for (int blocked : position.Blocks(LineGeometry::Windows(around))) blockedList.Add(blocked);
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ValueFormat.h"
 
@@ -22,6 +23,31 @@ class FieldTable {
         readers_[name] = [reader] { return ValueFormat::Ref(reader()); };
         elements_[name] = std::move(reader);
     }
+
+    // Read-outs of fields that outlive the table.
+    void AddFlag(const std::string& name, const bool& field) {
+        Add(name, [&field] { return ValueFormat::Bool(field); });
+    }
+    void AddNumber(const std::string& name, const int& field) {
+        Add(name, [&field] { return ValueFormat::Int(field); });
+    }
+    void AddText(const std::string& name, const std::string& field) {
+        Add(name, [&field] { return field; });
+    }
+    void AddRef(const std::string& name, Element* const& field) {
+        AddElement(name, [&field] { return field; });
+    }
+    // A list or array of elements.
+    template <class Elements>
+    void AddRefs(const std::string& name, const Elements& field) {
+        Add(name, [&field] { return ValueFormat::Refs(std::vector<Element*>(field.begin(), field.end())); });
+    }
+    // A component reads as the element it sits on.
+    template <class Owned>
+    void AddOwner(const std::string& name, Owned* const& field) {
+        AddElement(name, [&field]() -> const Element* { return field ? &field->element() : nullptr; });
+    }
+
     std::optional<std::string> Read(const std::string& name) const {
         auto found = readers_.find(name);
         if (found == readers_.end()) return std::nullopt;

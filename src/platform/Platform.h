@@ -4,8 +4,10 @@
 
 #include "platform/Bitmap.h"
 
+class AdClient;
 class SoundSource;
 class ParticleEffect;
+class SystemInfo;
 
 // What the engine asks of the machine it runs on. Each backend implements it: the headless one records
 // and echoes every request, the SDL one plays, draws, opens and writes for real.
@@ -26,4 +28,7 @@ class Platform {
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
     virtual std::string DataDir() const = 0;
+    // The advert service client and the device's own facts.
+    virtual AdClient& Adverts() = 0;
+    virtual const SystemInfo& System() const = 0;
 };

@@ -51,7 +51,32 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--fullscreen"}, "unknown flag --fullscreen (see --help)"},
         Refused{{"extra"}, "unexpected argument 'extra' (see --help)"},
         Refused{{"--size", "4", "--size", "5"}, "--size is given twice"},
-        Refused{{"--script", "play.txt"}, "--script needs --headless"}));
+        Refused{{"--script", "play.txt"}, "--script needs --headless"},
+        Refused{{"--ad-fill", "-1"},
+                "--ad-fill must be a number of seconds from 0 to 3600 or never, not '-1'"},
+        Refused{{"--ad-fill", "3600.5"},
+                "--ad-fill must be a number of seconds from 0 to 3600 or never, not '3600.5'"},
+        Refused{{"--ad-fill=1e3"},
+                "--ad-fill must be a number of seconds from 0 to 3600 or never, not '1e3'"},
+        Refused{{"--ad-fill=inf"},
+                "--ad-fill must be a number of seconds from 0 to 3600 or never, not 'inf'"},
+        Refused{{"--ad-fill=0x10"},
+                "--ad-fill must be a number of seconds from 0 to 3600 or never, not '0x10'"},
+        Refused{{"--ad-fill=.5"}, "--ad-fill must be a number of seconds from 0 to 3600 or never, not '.5'"},
+        Refused{{"--ad-fill=2."}, "--ad-fill must be a number of seconds from 0 to 3600 or never, not '2.'"},
+        Refused{{"--ad-fill="}, "--ad-fill must be a number of seconds from 0 to 3600 or never, not ''"},
+        Refused{{"--ad-fill", "Never"},
+                "--ad-fill must be a number of seconds from 0 to 3600 or never, not 'Never'"}));
+
+TEST(CommandLine, AdFillTakesSecondsOrNeverAndIsOneSecondByDefault) {
+    EXPECT_EQ(CommandLine::Parse({}).options().adFill, kMicrosPerSecond);
+    EXPECT_EQ(CommandLine::Parse({"--ad-fill", "0"}).options().adFill, 0);
+    EXPECT_EQ(CommandLine::Parse({"--ad-fill=2.25"}).options().adFill, 2'250'000);
+    EXPECT_EQ(CommandLine::Parse({"--ad-fill", "3600"}).options().adFill, 3600 * kMicrosPerSecond);
+    const CommandLine never = CommandLine::Parse({"--ad-fill", "never"});
+    ASSERT_TRUE(never.ok()) << never.error();
+    EXPECT_FALSE(never.options().adFill);
+}
 
 TEST(CommandLine, ReadsEveryFlagAndStartsQuicklyWithDefaultsForTheRest) {
     const CommandLine line =
@@ -176,7 +201,8 @@ TEST(CommandLine, HelpListsTheFlagsAndTheExitStatuses) {
     char buffer[4096];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
     EXPECT_EQ(pclose(pipe), 0);
-    for (const char* part : {"--size 3..10", "--data-dir DIR", "65536", "Exit status"})
+    for (const char* part :
+         {"--size 3..10", "--data-dir DIR", "--ad-fill SECONDS|never", "ad: load", "65536", "Exit status"})
         EXPECT_NE(out.find(part), std::string::npos) << part;
 }
 

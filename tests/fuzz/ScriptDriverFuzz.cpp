@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const AppOptions options = StartOf(input);
     std::ostringstream out;
     HeadlessPlatform platform(out, dataFolder.path().string());
+    platform.Adverts().SetFill(options.adFill);
     Engine engine(platform, options.seed.value_or(1), ResetProcessValues);
     if (!SetUpScenes(engine, options)) return 0;
     ScriptDriver driver(engine, platform, ScriptLimits{600, 10, 256});

@@ -77,11 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "GamePlay", Color::Black(), 30, 60},
         FadeCase{"Home", "GamePlay", [](PlayFixture& p) { p.Tap("GsmeController.GoToHome"); }, "StartScene",
                  Color::Black(), 30, 60},
-        // "DeviceInfo" is not built yet: the white cover rises and falls over the same menu.
         FadeCase{"DeviceInfo", "StartScene",
                  [](PlayFixture& p) {
                      p.Tap("FlowManager.ContributionSelect");
                      p.Tap("DemoScript.GoFade");
+                 },
+                 "DeviceInfo", Color::White(), 60, 120},
+        FadeCase{"DeviceInfoBack", "DeviceInfo", [](PlayFixture& p) { p.Tap("DemoScript.GoFade"); },
+                 "StartScene", Color::White(), 60, 120},
+        FadeCase{"DeviceInfoBackKey", "DeviceInfo",
+                 [](PlayFixture& p) {
+                     p.engine.QueueKey(Key::Back);
+                     p.clock.Step();
                  },
                  "StartScene", Color::White(), 60, 120}),
     [](const auto& info) { return std::string(info.param.name); });

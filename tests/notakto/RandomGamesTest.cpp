@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "notakto/PlayFixture.h"
+#include "support/LineCheck.h"
 
 namespace {
 
@@ -22,17 +23,7 @@ class TagView {
 
     // Would a mark on (r, c) stand in a line of three marks?
     bool CompletesLine(int r, int c) const {
-        const int steps[4][2] = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
-        for (const auto& step : steps) {
-            for (int from = -2; from <= 0; ++from) {
-                int others = 0;
-                for (int i = from; i < from + 3; ++i) {
-                    if (i != 0) others += Marked(r + i * step[0], c + i * step[1]);
-                }
-                if (others == 2) return true;
-            }
-        }
-        return false;
+        return ::CompletesLine(r, c, [this](int row, int column) { return Marked(row, column); });
     }
 
     bool HasThreeInARow() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "notakto/PlayFixture.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkingCase{"end window, column", {{0, 0}, {2, 0}}, "X../#../X..", 6},
                       MarkingCase{"double threat", {{0, 0}, {0, 1}, {1, 1}}, "XX#/.X./.##", 3},
                       MarkingCase{"far apart", {{0, 0}, {1, 2}}, "X../..X/...", 7}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    [](const auto& info) { return CaseName(info); });
 
 }  // namespace

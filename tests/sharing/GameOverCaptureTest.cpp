@@ -61,6 +61,9 @@ std::string Marks(const std::string& board) {
     return marks;
 }
 
+// The game screen asks for an advert when it starts.
+const std::string kAdvertRequest = "log: About to load add\nad: load\nlog: Add loaded\n";
+
 // Each game over replaces the picture and both links: the file left by an earlier run, then the first
 // game's picture, and the first game's quote. The Twitter link is the same after every game.
 TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
@@ -70,7 +73,8 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
 
     HeadlessGame game({"NoTak", 3, false, "First"}, folder.string());
     EXPECT_EQ(UploadScreenShot::localImage, (folder / "captured.png").string());
-    EXPECT_EQ(game.Run(""), "scene: GamePlay\nlog: " + UploadScreenShot::localImage + "\nsound: BackAud\n");
+    EXPECT_EQ(game.Run(""), "scene: GamePlay\nlog: " + UploadScreenShot::localImage + "\nsound: BackAud\n" +
+                                kAdvertRequest);
     EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"), "\n\n");
     game.engine().activeScene()->FindComponent<SocialRedirects>()->FacebookShare();
     EXPECT_EQ(game.Run(""), "link: \n") << "before the first game over the link is empty";
@@ -86,8 +90,8 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
     EXPECT_EQ(game.Run("picture screenShot"), std::string(UploadScreenShot::kPictureName) + "\n");
     EXPECT_EQ(MarksShown(game), Marks(first)) << "the panel shows the picture read back from the file";
 
-    EXPECT_EQ(game.Run("tap GameOverReplay"),
-              "scene: GamePlay\nlog: " + UploadScreenShot::localImage + "\nsound: BackAud\n");
+    EXPECT_EQ(game.Run("tap GameOverReplay"), "scene: GamePlay\nlog: " + UploadScreenShot::localImage +
+                                                  "\nsound: BackAud\n" + kAdvertRequest);
     EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"), firstLinks)
         << "the links outlive the screen";
     PlayToTheEnd(game, "cell 0 0\ncell 0 1\ncell 1 1\ncell 1 0");

@@ -6,6 +6,8 @@
 #include "platform/ParticleEffect.h"
 #include "platform/Platform.h"
 #include "platform/SoundSource.h"
+#include "support/FakeAdClient.h"
+#include "support/FakeSystemInfo.h"
 
 // A platform for unit tests: records every request as an event line, like the headless backend echoes them.
 class FakePlatform : public Platform {
@@ -24,6 +26,8 @@ class FakePlatform : public Platform {
     int ScreenWidth() const override { return 540; }
     int ScreenHeight() const override { return 960; }
     std::string DataDir() const override { return "/tmp"; }
+    FakeAdClient& Adverts() override { return adverts; }
+    const SystemInfo& System() const override { return system; }
 
     bool Saw(const std::string& event) const {
         for (const auto& seen : events) {
@@ -33,4 +37,6 @@ class FakePlatform : public Platform {
     }
 
     std::vector<std::string> events;
+    FakeAdClient adverts{events};
+    FakeSystemInfo system;
 };

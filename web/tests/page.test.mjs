@@ -1,8 +1,8 @@
 // The browser build played in Debian's chromium, headless, in a phone's viewport (390 x 844 CSS pixels at
 // device pixel ratio 3, touch): the page and its loading cover, the letterbox upright and sideways, a game
 // from the splash to its end with touches, the back gesture and Escape, the screenshot kept across a
-// reload, links in a new tab, the quick start from the address and the mouse. Screenshots of the phone's
-// screen are left in build-web/screenshots/.
+// reload, links in a new tab, the quick start from the address and the mouse, quitting, and the device
+// screen's test advert. Screenshots of the phone's screen are left in build-web/screenshots/.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -273,6 +273,38 @@ test('quitting ends the game in the page, which offers a new start', async () =>
   await Promise.all([page.waitForNavigation(), page.tap('#again')]);
   await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
   assert.equal(await probe.scene(page), 'GamePlay');
+  await page.close();
+});
+
+test("the device screen's test advert covers the game, counts down, and a touch on its close button ends it", async () => {
+  page = await openGame(browser, base);
+  await tapBox(page, await settled(page, (p) => probe.control(p, 'FlowManager.ContributionSelect'), 'Credits'));
+  await tapBox(page, await settled(page, (p) => probe.control(p, 'DemoScript.GoFade'), 'the device screen'));
+  await until(page, async (p) => (await probe.scene(p)) === 'DeviceInfo', 'the device screen');
+  const show = await settled(page, (p) => probe.control(p, 'GoogleAdvertise.ShowAdd'), 'the advert button');
+  const title = await probe.find(page, 'Title');
+  await until(page, (p) => p.lines.includes('Add loaded'), 'the advert loaded');
+  await new Promise((done) => setTimeout(done, 1200));  // it is ready a second after it was asked for
+  const screen = await screenshot(page, join(shots, 'device-info.png'));
+
+  await tapBox(page, show);
+  await until(page, (p) => p.lines.includes('About to show add'), 'the advert');
+  const shown = Date.now();
+  await new Promise((done) => setTimeout(done, 400));
+  const advert = await screenshot(page, join(shots, 'advert.png'));
+  assert.ok(differs(screen, advert, title) > 10, 'the advert covers the screen');
+  // The close button, 56 pixels square 20 from the top right corner of the 540 x 960 screen, through the
+  // window's letterbox; it takes a touch only once its three seconds have run.
+  const scale = 390 / 540;
+  const close = { x: (464 + 28) * scale, y: (844 - 960 * scale) / 2 + (20 + 28) * scale, w: 0, h: 0 };
+  await tapBox(page, close);
+  await new Promise((done) => setTimeout(done, 400));
+  assert.ok(differs(screen, await screenshot(page), title) > 10, 'the advert stays for its countdown');
+  await new Promise((done) => setTimeout(done, Math.max(0, shown + 3400 - Date.now())));
+  await tapBox(page, close);
+  await new Promise((done) => setTimeout(done, 500));
+  assert.equal(differs(screen, await screenshot(page), title), 0, 'the screen as it was');
+  assert.equal(await probe.scene(page), 'DeviceInfo');
   await page.close();
 });
 

@@ -8,8 +8,22 @@
 #include "render/PngDecoder.h"
 #include "render/PngWriter.h"
 
+namespace {
+
+constexpr int kVirtualRefreshRate = 60;
+
+}  // namespace
+
 HeadlessPlatform::HeadlessPlatform(std::ostream& out, std::string dataDir, int width, int height)
-    : out_(out), dataDir_(std::move(dataDir)), width_(width), height_(height) {
+    : out_(out),
+      dataDir_(std::move(dataDir)),
+      width_(width),
+      height_(height),
+      adverts_([this](const std::string& line) { Echo(line); }),
+      system_([] { return HostFacts::Read(); }, GraphicsFacts::Software(),
+              [width, height] {
+                  return DisplayMode{width, height, kVirtualRefreshRate};
+              }) {
     PngWriter::RemoveStaleTemporaries(dataDir_);
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/HeadlessAdClient.h"
 #include "platform/Platform.h"
+#include "system/HostSystemInfo.h"
 
 class Engine;
 class OffscreenRenderer;
@@ -12,6 +14,8 @@ class OffscreenRenderer;
 // The platform of a run without window or audio: every request is echoed as one event line on the
 // output as it happens. Captures are real PNG files, drawn when the frame that asked for them ends; one
 // that cannot be written is logged. Temporaries that killed runs left in the data folder go at start.
+// The system information is the machine's own, with the software renderer's graphics and the virtual
+// screen (width x height at 60 Hz) as the display.
 class HeadlessPlatform : public Platform {
   public:
     HeadlessPlatform(std::ostream& out, std::string dataDir, int width = 540, int height = 960);
@@ -28,6 +32,8 @@ class HeadlessPlatform : public Platform {
     int ScreenWidth() const override { return width_; }
     int ScreenHeight() const override { return height_; }
     std::string DataDir() const override { return dataDir_; }
+    HeadlessAdClient& Adverts() override { return adverts_; }
+    const SystemInfo& System() const override { return system_; }
 
     // The last step of a frame: draws the frame into every capture requested during it.
     void Draw(const Engine& engine);
@@ -45,4 +51,6 @@ class HeadlessPlatform : public Platform {
     bool quitRequested_ = false;
     std::vector<std::string> pendingCaptures_;
     std::unique_ptr<OffscreenRenderer> renderer_;
+    HeadlessAdClient adverts_;
+    HostSystemInfo system_;
 };

@@ -88,7 +88,10 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
 };
 
 ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits)
-    : engine_(engine), platform_(platform), query_(engine), limits_(limits) {}
+    : engine_(engine), platform_(platform), query_(engine), limits_(limits) {
+    // Advert loads take virtual time, as everything else in the run does.
+    platform_.Adverts().SetClock([&engine] { return engine.now(); });
+}
 
 bool ScriptDriver::finished() const {
     return platform_.quitRequested();

@@ -21,7 +21,8 @@ struct ScriptLimits {
 
 // Plays a script of commands, one per line, against a headless engine: advances its virtual clock,
 // taps controls and cells, presses keys and prints what it reads back. A command that cannot be carried
-// out prints an "error: ..." line and changes nothing; the run goes on and ends with status 1.
+// out prints an "error: ..." line and changes nothing; the run goes on and ends with status 1. The
+// platform's advert loads are timed by the engine's virtual clock.
 class ScriptDriver {
   public:
     // The exit statuses of a run.

@@ -6,6 +6,8 @@
 
 #include "backends/sdl/FramePacer.h"
 #include "backends/sdl/HitTest.h"
+#include "backends/sdl/InterstitialOverlay.h"
+#include "backends/sdl/InterstitialPainter.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "render/AppIcon.h"
@@ -18,7 +20,10 @@ constexpr int kIconSize = 64;
 
 }  // namespace
 
+GameWindow::GameWindow() = default;
+
 GameWindow::~GameWindow() {
+    advertPainter_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -54,15 +59,30 @@ void GameWindow::SetIcon() {
     SDL_FreeSurface(icon);
 }
 
-void GameWindow::PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine) {
-    const Scene* scene = engine.activeScene();
-    if (!scene) return;
-    const Letterbox box(outputW, outputH);
-    if (Element* hit = HitTest::Find(scene->root(), box.ToReferenceX(pixelX), box.ToReferenceY(pixelY))) {
-        engine.QueuePress(*hit);
-        held_ = hit->handle();
-        redraw_ = true;
+bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y) const {
+    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    float pixelX = 0, pixelY = 0;
+    if (event.type == SDL_MOUSEBUTTONDOWN && IsInput(event)) {
+        if (windowW <= 0 || windowH <= 0) return false;
+        pixelX = (event.button.x + 0.5f) * outputW / windowW;
+        pixelY = (event.button.y + 0.5f) * outputH / windowH;
+    } else if (event.type == SDL_FINGERDOWN) {
+        pixelX = event.tfinger.x * outputW;
+        pixelY = event.tfinger.y * outputH;
+    } else {
+        return false;
     }
+    const Letterbox box(outputW, outputH);
+    x = box.ToReferenceX(pixelX);
+    y = box.ToReferenceY(pixelY);
+    return true;
+}
+
+bool GameWindow::ChangesDisplay(const SDL_Event& event) {
+    return event.type == SDL_DISPLAYEVENT ||
+           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED);
 }
 
 bool GameWindow::IsInput(const SDL_Event& event) {
@@ -104,23 +124,19 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
         return;
     }
     if (!IsInput(event)) return;
-    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-    SDL_GetWindowSize(window_, &windowW, &windowH);
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (windowW <= 0 || windowH <= 0) break;
-            PressAt((event.button.x + 0.5f) * outputW / windowW, (event.button.y + 0.5f) * outputH / windowH,
-                    outputW, outputH, engine);
-            break;
-        case SDL_FINGERDOWN:
-            PressAt(event.tfinger.x * outputW, event.tfinger.y * outputH, outputW, outputH, engine);
-            break;
-        case SDL_KEYDOWN:
-            engine.QueueKey(event.key.keysym.sym == SDLK_SPACE ? Key::Space : Key::Back);
-            break;
-        default:
-            break;
+    if (event.type == SDL_KEYDOWN) {
+        engine.QueueKey(event.key.keysym.sym == SDLK_SPACE ? Key::Space : Key::Back);
+        return;
+    }
+    // A press goes to what the frame shows where it lands.
+    float x = 0, y = 0;
+    const Scene* scene = engine.activeScene();
+    if (!scene || !PressPosition(event, x, y)) return;
+    // The control pressed is held down, and drawn so, until the button or finger is lifted.
+    if (Element* hit = HitTest::Find(scene->root(), x, y)) {
+        engine.QueuePress(*hit);
+        held_ = hit->handle();
+        redraw_ = true;
     }
 }
 
@@ -132,6 +148,32 @@ std::vector<SDL_Event> GameWindow::WaitForEvents(int millis) {
     if (woken) events.push_back(event);
     while (SDL_PollEvent(&event)) events.push_back(event);
     return events;
+}
+
+void GameWindow::AdvertTurn(InterstitialOverlay& overlay, SdlPlatform& platform, int waitMillis) {
+    for (const SDL_Event& event : WaitForEvents(waitMillis)) {
+        float x = 0, y = 0;
+        if (event.type == SDL_QUIT) {
+            closed_ = true;
+        } else if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+                   event.type == SDL_RENDER_DEVICE_RESET) {
+            advertRedraw_ = true;
+        } else if (event.type == SDL_KEYDOWN && IsInput(event) && event.key.keysym.sym != SDLK_SPACE) {
+            overlay.Back();
+        } else if (PressPosition(event, x, y)) {
+            overlay.Press(x, y);
+        }
+    }
+    platform.ReportCaptureFailures();
+    if (!closed_ && overlay.showing() && (advertRedraw_ || overlay.Signature() != advertDrawn_))
+        DrawAdvert(overlay);
+}
+
+void GameWindow::DrawAdvert(InterstitialOverlay& overlay) {
+    advertPainter_->Draw(overlay);
+    SDL_RenderPresent(renderer_);
+    advertDrawn_ = overlay.Signature();
+    advertRedraw_ = false;
 }
 
 void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
@@ -147,6 +189,7 @@ void GameWindow::Start(Engine& engine, SdlPlatform& platform, Renderer& drawer) 
     // Pointer and finger movement is not used; queued, it would wake the loop many times a second.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+    advertPainter_ = std::make_unique<InterstitialPainter>(renderer_);
     Present(engine, platform, drawer);
     lastFrame_ = SDL_GetPerformanceCounter();
 }
@@ -156,15 +199,32 @@ Micros GameWindow::SinceLastFrame(Uint64 now) const {
     return static_cast<Micros>(static_cast<double>(now - lastFrame_) / ticksPerMicro);
 }
 
-int GameWindow::WaitMillis(const Engine& engine) const {
+int GameWindow::WaitMillis(const Engine& engine, SdlPlatform& platform) const {
+    const InterstitialOverlay& advert = platform.Adverts().overlay();
+    if (advert.showing()) return advert.WaitMillis();
     return pacer_.WaitMillis(engine, SinceLastFrame(SDL_GetPerformanceCounter()));
 }
 
 bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis, Micros early) {
+    InterstitialOverlay& advert = platform.Adverts().overlay();
+    if (advert.showing()) {
+        AdvertTurn(advert, platform, waitMillis);
+        if (!advert.showing() && !closed_) {
+            // The game stood still under the advert: its time starts again where it stopped. The press
+            // that showed the advert was lifted over the advert.
+            lastFrame_ = SDL_GetPerformanceCounter();
+            held_.reset();
+            Present(engine, platform, drawer);
+        }
+        return !closed_ && !platform.quitRequested();
+    }
+
     const std::vector<SDL_Event> events = WaitForEvents(waitMillis);
     const Uint64 now = SDL_GetPerformanceCounter();
     Micros elapsed = SinceLastFrame(now);
-    const bool input = std::any_of(events.begin(), events.end(), IsInput);
+    // A display that changed, or a window moved to another, is shown in the next frame, as input is.
+    const bool input = std::any_of(events.begin(), events.end(), IsInput) ||
+                       std::any_of(events.begin(), events.end(), ChangesDisplay);
     const bool frameDue = pacer_.FrameDue(engine, elapsed + early, input);
     // The time slept toward a due routine passes first; the input belongs to the last frame.
     if (frameDue) elapsed = pacer_.CatchUp(engine, elapsed);
@@ -176,15 +236,18 @@ bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, i
         pacer_.Frame(engine, elapsed, input);
         platform.AfterFrame();
     }
-    if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {
+    if (advert.showing()) {
+        // The frame opened an advert: it covers the game from now on, and takes every press and key.
+        DrawAdvert(advert);
+    } else if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {
         Present(engine, platform, drawer);
     }
-    return !closed_ && !platform.quitRequested();
+    return !platform.quitRequested();
 }
 
 int GameWindow::Run(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
     Start(engine, platform, drawer);
-    while (!platform.quitRequested() && Turn(engine, platform, drawer, WaitMillis(engine))) {
+    while (!platform.quitRequested() && Turn(engine, platform, drawer, WaitMillis(engine, platform))) {
     }
     return 0;
 }

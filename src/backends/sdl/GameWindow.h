@@ -10,15 +10,18 @@
 
 class Element;
 class Engine;
+class InterstitialOverlay;
+class InterstitialPainter;
 class Renderer;
 class SdlPlatform;
 
 // The window the game is played in and its loop: input to presses and keys, frames with measured time,
 // drawing and presenting. The loop sleeps until input or the engine's next due time (FramePacer), and
-// draws only a frame that looks different from the last one drawn, or when the window needs it.
+// draws only a frame that looks different from the last one drawn, or when the window needs it. While an
+// advert shows, the game stands still under it and every press and key goes to the advert.
 class GameWindow {
   public:
-    GameWindow() = default;
+    GameWindow();
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -32,26 +35,32 @@ class GameWindow {
 
     // The same loop a turn at a time, for a host that calls back once a display frame (the browser).
     // Start draws the first frame. A turn waits up to waitMillis for events (-1: for the first one, 0: takes
-    // those already queued), runs a frame when one is due and draws it when it looks different; it returns
-    // false once the window is closed or the game quits. A host that calls at the display's pace lets a
-    // frame come up to early ahead of the frame period, so that the display's jitter skips none.
+    // those already queued), runs a frame when one is due and draws it when it looks different, or plays a
+    // turn of the advert that shows; it returns false once the window is closed or the game quits. A host
+    // that calls at the display's pace lets a frame come up to early ahead of the frame period, so that the
+    // display's jitter skips none.
     void Start(Engine& engine, SdlPlatform& platform, Renderer& drawer);
     bool Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis, Micros early = 0);
     // How long the next turn may wait for events.
-    int WaitMillis(const Engine& engine) const;
+    int WaitMillis(const Engine& engine, SdlPlatform& platform) const;
 
   private:
     void SetIcon();
     // Does the event press, tap or send a key to the game?
     static bool IsInput(const SDL_Event& event);
+    // Does the event change the display the window is on, or its mode?
+    static bool ChangesDisplay(const SDL_Event& event);
     void Handle(const SDL_Event& event, Engine& engine);
     // The events that arrive within millis (-1: however long the first one takes, 0: those already here).
     static std::vector<SDL_Event> WaitForEvents(int millis);
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer);
     Micros SinceLastFrame(Uint64 now) const;
-    // A press at an output pixel goes to what the frame shows there, through the letterbox; that control
-    // is held down, and drawn so, until the button or finger is lifted.
-    void PressAt(float pixelX, float pixelY, int outputW, int outputH, Engine& engine);
+    // The reference position of a press event, through the letterbox; false for any other event.
+    bool PressPosition(const SDL_Event& event, float& x, float& y) const;
+    // A turn while the advert shows: presses and keys go to it until the player closes it (or the window);
+    // it is drawn only when it looks different, and the loop sleeps between its countdown's seconds.
+    void AdvertTurn(InterstitialOverlay& overlay, SdlPlatform& platform, int waitMillis);
+    void DrawAdvert(InterstitialOverlay& overlay);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -61,4 +70,7 @@ class GameWindow {
     std::weak_ptr<Element> held_;
     FramePacer pacer_;
     Uint64 lastFrame_ = 0;
+    std::unique_ptr<InterstitialPainter> advertPainter_;
+    bool advertRedraw_ = false;      // the advert's picture was lost
+    std::uint64_t advertDrawn_ = 0;  // the signature of the advert on screen
 };

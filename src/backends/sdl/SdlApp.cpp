@@ -39,7 +39,7 @@ int Play(const LaunchOptions& options) {
 
     Mixer mixer(AudioOutput::kSampleRate);
     AudioOutput audio(mixer);
-    SdlPlatform platform(options.dataDir, audio.ok() ? &mixer : nullptr);
+    SdlPlatform platform(options.dataDir, audio.ok() ? &mixer : nullptr, options.adFill);
     platform.SetRenderer(window.renderer());
     Renderer drawer(window.renderer());
     Engine engine(platform, options.seed, options.resetProcessValues);

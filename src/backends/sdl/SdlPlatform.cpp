@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "backends/sdl/Mixer.h"
+#include "backends/sdl/RendererFacts.h"
 #include "backends/sdl/SdlLog.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
@@ -27,11 +28,30 @@ void WakeTheLoop() {
     SDL_PushEvent(&event);
 }
 
+// The current mode of the display the renderer's window is on; nothing without a window.
+DisplayMode WindowDisplayMode(SDL_Renderer* renderer) {
+    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : -1;
+    SDL_DisplayMode mode{};
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return {};
+    return {mode.w, mode.h, mode.refresh_rate};
+}
+
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer)
-    : dataDir_(std::move(dataDir)), mixer_(mixer), writer_(WakeTheLoop) {
+SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill)
+    : dataDir_(std::move(dataDir)),
+      mixer_(mixer),
+      writer_(WakeTheLoop),
+      adverts_(adFill),
+      system_([] { return HostFacts::Read(); }, GraphicsFacts::Software(),
+              [this] { return WindowDisplayMode(renderer_); }) {
     PngWriter::RemoveStaleTemporaries(dataDir_);
+}
+
+void SdlPlatform::SetRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    system_.SetGraphics(RendererFacts::Of(renderer));
 }
 
 SdlPlatform::~SdlPlatform() {

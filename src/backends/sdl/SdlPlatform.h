@@ -2,26 +2,32 @@
 #include <SDL.h>
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backends/sdl/CaptureWriter.h"
+#include "backends/sdl/HouseAdClient.h"
 #include "platform/Platform.h"
+#include "system/HostSystemInfo.h"
 
 class Mixer;
 
 // The platform of the windowed app: log lines on standard error (SDL's log), synthesised sounds, links handed
-// to the desktop's opener, PNG captures of the drawn frame (a failed one is logged), and the window's size.
+// to the desktop's opener, PNG captures of the drawn frame (a failed one is logged), the window's size, the
+// house-advert network and the machine's facts with those of the renderer and the window's display.
 // Temporaries that killed runs left in the data folder go when it starts.
 class SdlPlatform : public Platform {
   public:
-    // mixer may be null: the game then plays silently.
-    SdlPlatform(std::string dataDir, Mixer* mixer);
+    // mixer may be null: the game then plays silently. adFill: how long an advert takes to load (none:
+    // never).
+    SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill = kMicrosPerSecond);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // The renderer the window draws with; its graphics facts are read here, once.
+    void SetRenderer(SDL_Renderer* renderer);
 
     void Log(const std::string& line) override;
     void SoundStarted(SoundSource& source) override;
@@ -34,6 +40,8 @@ class SdlPlatform : public Platform {
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     std::string DataDir() const override { return dataDir_; }
+    HouseAdClient& Adverts() override { return adverts_; }
+    const SystemInfo& System() const override { return system_; }
 
     bool quitRequested() const { return quitRequested_; }
     bool capturesPending() const { return !pendingCaptures_.empty(); }
@@ -55,4 +63,6 @@ class SdlPlatform : public Platform {
     std::vector<std::string> pendingCaptures_;
     std::vector<pid_t> openers_;
     CaptureWriter writer_;
+    HouseAdClient adverts_;
+    HostSystemInfo system_;
 };

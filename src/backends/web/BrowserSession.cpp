@@ -29,7 +29,8 @@ BrowserSession::BrowserSession(const LaunchOptions& options) {
     mixer_ = std::make_unique<Mixer>(AudioOutput::kSampleRate);
     // The browser holds the sound back until the first touch; SDL resumes it then.
     audio_ = std::make_unique<AudioOutput>(*mixer_);
-    platform_ = std::make_unique<SdlPlatform>(options.dataDir, audio_->ok() ? mixer_.get() : nullptr);
+    platform_ =
+        std::make_unique<SdlPlatform>(options.dataDir, audio_->ok() ? mixer_.get() : nullptr, options.adFill);
     platform_->SetRenderer(window_.renderer());
     drawer_ = std::make_unique<Renderer>(window_.renderer());
     auto engine = std::make_unique<Engine>(*platform_, options.seed, options.resetProcessValues);
@@ -77,7 +78,7 @@ void BrowserSession::Wake() {
 
 void BrowserSession::SleepWhenStill() {
     if (backTurns_ > 0) return;
-    const int wait = window_.WaitMillis(*engine_);
+    const int wait = window_.WaitMillis(*engine_, *platform_);
     if (wait >= 0 && wait < kShortestSleepMillis) return;
     emscripten_pause_main_loop();
     sleeping_ = true;

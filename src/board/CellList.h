@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "notakto/CellSet.h"
+#include "board/CellSet.h"
 
 // A list of board cells (by index) in the order they were appended, with a set beside it for quick
 // membership tests. Sized for a whole 10 x 10 board; a cell is appended at most once.

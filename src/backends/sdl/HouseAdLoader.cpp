@@ -1,0 +1,77 @@
+#include "backends/sdl/HouseAdLoader.h"
+
+#include <algorithm>
+#include <system_error>
+
+// The browser build has no threads: there the browser's timer serves each load.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define NOTAKTO_BROWSER_TIMERS 1
+#include <emscripten/eventloop.h>
+#endif
+
+HouseAdLoader::HouseAdLoader() = default;
+
+HouseAdLoader::~HouseAdLoader() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void HouseAdLoader::Start(const std::shared_ptr<Load>& load, Clock::duration delay) {
+#ifdef NOTAKTO_BROWSER_TIMERS
+    // The timer holds the load weakly, as the worker does: a load released before it is due is dropped.
+    auto* waiting = new std::weak_ptr<Load>(load);
+    auto serve = [](void* data) {
+        auto* weak = static_cast<std::weak_ptr<Load>*>(data);
+        if (std::shared_ptr<Load> due = weak->lock()) due->ready.store(true, std::memory_order_release);
+        delete weak;
+    };
+    emscripten_set_timeout(serve, std::chrono::duration<double, std::milli>(delay).count(), waiting);
+    return;
+#endif
+    if (!worker_.joinable()) {
+        // A system that cannot give the loader its thread serves no advert: the load never becomes ready.
+        try {
+            worker_ = std::thread([this] { Work(); });
+        } catch (const std::system_error&) {
+            return;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back({load, Clock::now() + delay});
+    }
+    wake_.notify_all();
+}
+
+std::size_t HouseAdLoader::pending() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<std::size_t>(
+        std::count_if(jobs_.begin(), jobs_.end(), [](const Job& job) { return !job.load.expired(); }));
+}
+
+void HouseAdLoader::Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!stopping_) {
+        const Clock::time_point now = Clock::now();
+        // Serve what is due; forget what nobody waits for any more.
+        auto done = [now](const Job& job) {
+            std::shared_ptr<Load> load = job.load.lock();
+            if (!load) return true;
+            if (job.due > now) return false;
+            load->ready.store(true, std::memory_order_release);
+            return true;
+        };
+        jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), done), jobs_.end());
+        if (jobs_.empty()) {
+            wake_.wait(lock);
+            continue;
+        }
+        const auto next = std::min_element(jobs_.begin(), jobs_.end(),
+                                           [](const Job& a, const Job& b) { return a.due < b.due; });
+        wake_.wait_until(lock, next->due);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "backends/sdl/HouseAdCreative.h"
+#include "platform/Rect.h"
+#include "platform/Time.h"
+
+// A shown interstitial advert: a full-screen card over the game that takes every press and key while it
+// shows. Its close button appears after a countdown; pressing it (or the back key, from then on) closes the
+// card, and the game's screen is uncovered as it was. Positions are in reference pixels (540 x 960).
+class InterstitialOverlay {
+  public:
+    using Clock = std::function<Micros()>;
+
+    static constexpr Micros kCountdown = 3 * kMicrosPerSecond;
+    static constexpr Rect kCloseButton{464, 20, 56, 56};
+
+    // clock gives the time the countdown runs by; the default is the system's steady clock.
+    explicit InterstitialOverlay(Clock clock = {});
+
+    void Open(const HouseAdCreative& card);
+    bool showing() const { return card_.has_value(); }
+    const HouseAdCreative* card() const { return card_ ? &*card_ : nullptr; }
+    // Whole seconds of the countdown still to run (3, 2, 1), 0 once the card can be closed.
+    int SecondsLeft() const;
+    bool Closable() const { return showing() && SecondsLeft() == 0; }
+    // How long the window may sleep before the card looks different, in milliseconds: until the next
+    // second of the countdown; -1 when nothing changes until input.
+    int WaitMillis() const;
+    // A press at a reference position: closes the card when it lands on the close button that shows.
+    // Returns true when the card closed.
+    bool Press(float x, float y);
+    // The back key: closes the card once it can be closed. Returns true when the card closed.
+    bool Back();
+    // Changes whenever the card looks different, so that the window draws only then.
+    std::uint64_t Signature() const;
+
+  private:
+    Micros Now() const;
+
+    Clock clock_;
+    std::optional<HouseAdCreative> card_;
+    Micros openedAt_ = 0;
+    std::uint64_t opened_ = 0;  // how many cards were opened: each new card looks new
+};

@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "board/LineBoard.h"
+#include "board/LineGeometry.h"
+
+class Element;
+
+// Between a game component's grid of cell elements and the pure board model: a cell's index in the grid,
+// the component's neighbour-scan fields written from the model's neighbourhood, and the scanned cells read
+// back as the model's board.
+class GridMirror {
+  public:
+    using Grid = std::vector<std::vector<Element*>>;
+    using Slots = std::array<Element*, 2>;
+    // A component's eight direction arrays, in their declaration order.
+    using DirectionArrays = std::array<Slots*, kDirectionCount>;
+    // A component's neighbour-scan fields.
+    struct ScanFields {
+        int& k;
+        int& posRow;
+        int& posCol;
+        int& holdRow;
+        int& holdColumn;
+        DirectionArrays arrays;
+    };
+    // The scan fields of a game component; both games name them alike.
+    template <class Component>
+    static ScanFields FieldsOf(Component& component) {
+        return {component.k,
+                component.posRow,
+                component.posCol,
+                component.HoldInstanceRow,
+                component.HoldInstanceCol,
+                {&component.DiagonalTopLeft, &component.DiagonalTopRight, &component.DiagonalBottomLeft,
+                 &component.DiagonalBottomRight, &component.VerticalTop, &component.VerticalBottom,
+                 &component.HorizontalLeft, &component.HorizontalRight}};
+    }
+    // The cells of the direction arrays: their windows, and the board as their tags show it ("Selected"
+    // marked, "Blocked" blocked, any other tag free; cells outside the arrays read as free).
+    struct Reading {
+        LineWindows windows;
+        LineBoard board;
+    };
+
+    GridMirror() = default;
+    // side is the grid's row count (the grid is square); entries the grid lacks count as absent.
+    GridMirror(const Grid& grid, int side);
+
+    // Index of the cell, first match row by row; kNoCell when it is not in the grid.
+    int Locate(const Element* cell) const;
+    // The cell at the index; null off the grid.
+    Element* At(int index) const;
+
+    // The neighbour scan: locates the cell (a cell not in the grid leaves the held position as it was),
+    // then writes the cells around the held position into the direction arrays. Slots beyond the board are
+    // not written; the cursor ends on the held position with k = 0.
+    void Scan(const Element* cell, const ScanFields& fields) const;
+    // What the direction arrays hold, for arrays scanned around the held position.
+    Reading Read(const ScanFields& fields) const;
+    // Empties the sixteen slots of the direction arrays: every slot 0, then every slot 1.
+    static void Empty(const ScanFields& fields);
+
+  private:
+    int side_ = 0;
+    std::array<Element*, LineGeometry::kMaxSide * LineGeometry::kMaxSide> cells_{};
+};

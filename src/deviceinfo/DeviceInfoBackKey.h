@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Component.h"
+
+class DemoScript;
+
+// The back key of the device-information screen: it does what the screen's back control does.
+class DeviceInfoBackKey : public Component {
+  public:
+    const char* ClassName() const override { return "DeviceInfoBackKey"; }
+    void Update() override;
+
+    DemoScript* back = nullptr;
+};

@@ -1,0 +1,57 @@
+#include "layout/DeviceInfoScene.h"
+
+#include <string>
+
+#include "ads/GoogleAdvertise.h"
+#include "deviceinfo/DeviceInfoBackKey.h"
+#include "deviceinfo/GetAllDetails.h"
+#include "layout/LayoutKit.h"
+#include "match/DemoScript.h"
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr Rect kDetails{20, 150, 500, 620};
+constexpr float kRowHeight = 58;
+
+// The ten rows of facts on a card; GetAllDetails fills their labels every frame.
+void AddDetails(Element& root) {
+    Element& card = AddPanel(root, "DetailsPanel", kDetails, "Card");
+    GetAllDetails& details = card.AddComponent<GetAllDetails>();
+    for (std::size_t i = 0; i < GetAllDetails::kRows; ++i) {
+        const float top = 20 + static_cast<float>(i) * kRowHeight;
+        Element& row = AddPanel(card, "Row" + std::to_string(i), {14, top, kDetails.w - 28, kRowHeight - 6},
+                                i % 2 == 0 ? "InfoRow" : "");
+        Element& label =
+            AddLabel(row, "Alldata" + std::to_string(i), {14, 0, kDetails.w - 56, kRowHeight - 6}, "", 20);
+        label.textAlign = TextAlign::Left;
+        details.Alldata.push_back(&label);
+    }
+}
+
+}  // namespace
+
+void BuildDeviceInfoScene(Engine&, Scene& scene) {
+    Element& root = scene.root();
+    AddPanel(root, "Background", kScreen, "Background");
+    AddLabel(root, "Title", {0, 44, 540, 60}, "Device info", 44, true);
+    Element& subtitle = AddLabel(root, "Subtitle", {0, 104, 540, 32}, "What this device tells the game", 21);
+    subtitle.textColor = kSoftText;
+
+    AddDetails(root);
+
+    GoogleAdvertise& advert = root.AddChild("Advert").AddComponent<GoogleAdvertise>();
+    AddTextButton(
+        root, "ShowAdvertButton", {236, 790, 284, 64}, "Button", "Show test advert",
+        "GoogleAdvertise.ShowAdd", [&advert] { advert.ShowAdd(); }, 24);
+    Element& hint = AddLabel(root, "AdvertHint", {236, 858, 284, 52},
+                             "A test advert is ready a moment after this screen opens.", 16);
+    hint.textColor = kSoftText;
+
+    Element& back =
+        AddTextButton(root, "BackButton", {20, 790, 200, 64}, "normal", "Back", "DemoScript.GoFade", {}, 24);
+    DemoScript& fade = back.AddComponent<DemoScript>();
+    fade.scene = "StartScene";
+    back.press->handler = [&fade] { fade.GoFade(); };
+    root.AddChild("BackKey").AddComponent<DeviceInfoBackKey>().back = &fade;
+}

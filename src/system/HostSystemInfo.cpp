@@ -1,0 +1,10 @@
+#include "system/HostSystemInfo.h"
+
+HostSystemInfo::HostSystemInfo(std::function<HostFacts()> readHost, GraphicsFacts graphics,
+                               std::function<DisplayMode()> display)
+    : readHost_(std::move(readHost)), graphics_(std::move(graphics)), display_(std::move(display)) {}
+
+const HostFacts& HostSystemInfo::Host() const {
+    if (!host_) host_ = readHost_ ? readHost_() : HostFacts{};
+    return *host_;
+}
