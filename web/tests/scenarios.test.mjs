@@ -25,20 +25,36 @@ const names = readdirSync(folder)
 
 test('there are scenarios to play', () => assert.ok(names.length > 0));
 
+// Runs the node build on a scenario: its script named with --script, or piped to standard input.
+function play(name, piped) {
+  const { flags } = scenario(name);
+  const script = join(folder, `${name}.script`);
+  // A fresh folder with a relative data folder, as the desktop scenario test runs them.
+  const work = mkdtempSync(join(tmpdir(), `notakto-node-${name}-`));
+  try {
+    return spawnSync(process.execPath, ['--no-experimental-fetch', driver, '--headless', '--seed', '7',
+      '--data-dir', 'data', ...flags, ...(piped ? [] : ['--script', script])], {
+      cwd: work, encoding: 'utf8', timeout: 120_000,
+      input: piped ? readFileSync(script) : undefined, stdio: [piped ? 'pipe' : 'ignore', 'pipe', 'pipe'],
+    });
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+}
+
 for (const name of names) {
   test(`scenario ${name} prints the same under node`, () => {
-    const { flags, status, expected } = scenario(name);
-    // A fresh folder with a relative data folder, as the desktop scenario test runs them.
-    const work = mkdtempSync(join(tmpdir(), `notakto-node-${name}-`));
-    try {
-      const run = spawnSync(process.execPath, ['--no-experimental-fetch', driver, '--headless', '--seed', '7',
-        '--data-dir', 'data', ...flags, '--script', join(folder, `${name}.script`)],
-        { cwd: work, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], timeout: 120_000 });
-      assert.equal(run.error, undefined);
-      assert.equal(run.stdout, expected);
-      assert.equal(run.status, status, run.stderr);
-    } finally {
-      rmSync(work, { recursive: true, force: true });
-    }
+    const { status, expected } = scenario(name);
+    const run = play(name, false);
+    assert.equal(run.error, undefined);
+    assert.equal(run.stdout, expected);
+    assert.equal(run.status, status, run.stderr);
   });
 }
+
+test('a scenario piped to standard input plays as one named with --script', () => {
+  const run = play(names[0], true);
+  assert.equal(run.error, undefined);
+  assert.equal(run.stdout, scenario(names[0]).expected);
+  assert.equal(run.status, scenario(names[0]).status, run.stderr);
+});
