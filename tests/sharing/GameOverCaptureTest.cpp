@@ -5,11 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "config/AppSettings.h"
 #include "sharing/SocialRedirects.h"
 #include "sharing/UploadScreenShot.h"
 #include "support/HeadlessGame.h"
 #include "support/PngImage.h"
+#include "support/ShareLinks.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -101,15 +101,10 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
     EXPECT_EQ(MarksIn(game, image), Marks(second));
     EXPECT_EQ(MarksShown(game), Marks(second));
 
-    const std::string store = "http://" + std::string(AppSettings::StoreHost) +
-                              "/store/apps/details?id=" + std::string(AppSettings::PackageId);
-    const std::string facebook =
-        "https://" + std::string(AppSettings::FacebookHost) + "/sharer/sharer.php?u=";
-    const std::string twitter = "https://" + std::string(AppSettings::TwitterHost) + "/intent/tweet?text=";
-    EXPECT_EQ(firstLinks, facebook + store + "&quote=I%20Lose%20In%20NoTakTo,but%20Can%20You%20Win?\n" +
-                              twitter + store + "\n");
+    EXPECT_EQ(firstLinks,
+              FacebookLink("I%20Lose%20In%20NoTakTo,but%20Can%20You%20Win?") + "\n" + TwitterLink() + "\n");
     EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"),
-              facebook + store + "&quote=I%20Won%20In%20NoTakTo,Can%20You?\n" + twitter + store + "\n");
+              FacebookLink("I%20Won%20In%20NoTakTo,Can%20You?") + "\n" + TwitterLink() + "\n");
     EXPECT_FALSE(game.failed());
 }
 
