@@ -108,6 +108,28 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
     EXPECT_FALSE(game.failed());
 }
 
+// A Solitaire game over stays on its screen: after Replay and a withdrawal, the next full board replaces
+// the picture, and the card shows the new one when it comes in again.
+TEST(GameOverCapture, ASolitaireEndAfterAWithdrawalReplacesThePictureOnTheSameScreen) {
+    const TempFolder temp;
+    HeadlessGame game({"Solitare", 3, false, "First"}, temp.path().string());
+    game.Run("wait 0.25\ncell 0 1\ncell 0 2\ncell 1 0\ncell 1 2\ncell 2 0\ncell 2 1\nwait 1.2");
+    const std::string first = game.Run("board");
+    PngImage image;
+    ASSERT_TRUE(PngImage::Load(temp / "captured.png", image));
+    EXPECT_EQ(MarksIn(game, image), Marks(first));
+    EXPECT_EQ(MarksShown(game), Marks(first));
+
+    game.Run("press SolitaireLogic.RePlay\nwait 1\ncell 0 1\ncell 1 0\ncell 0 0\nwait 1.2");
+    const std::string second = game.Run("board");
+    ASSERT_NE(Marks(second), Marks(first));
+    ASSERT_TRUE(PngImage::Load(temp / "captured.png", image));
+    EXPECT_EQ(MarksIn(game, image), Marks(second));
+    EXPECT_EQ(game.Run("anim GameOverPanel GameOver"), "true\n");
+    EXPECT_EQ(MarksShown(game), Marks(second)) << "the card reads the new picture back";
+    EXPECT_FALSE(game.failed());
+}
+
 // A data folder that cannot be made (its parent is a file) loses the picture and nothing else.
 TEST(GameOverCapture, AFolderThatCannotBeWrittenLeavesTheGamePlaying) {
     const TempFolder temp;
