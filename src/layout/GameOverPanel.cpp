@@ -19,6 +19,17 @@ constexpr Rect kOutcomeOnCard{50, 252, 440, 160};
 constexpr Rect kLinesAlone{20, 798, 500, 76};
 constexpr Rect kLinesOnCard{20, 316, 500, 76};
 
+// A result banner: a ribbon with a headline and a line under it, hidden until its game shows it.
+Element& AddBanner(Element& parent, const std::string& name, const std::string& ribbon,
+                   const std::string& headline, const std::string& line, float x = 0, float y = 0) {
+    Element& banner = AddPanel(parent, name, {x, y, kOutcomeAlone.w, kOutcomeAlone.h});
+    banner.active = false;
+    Element& back = AddPanel(banner, name + "Ribbon", {0, 0, kOutcomeAlone.w, kOutcomeAlone.h}, ribbon);
+    AddLabel(back, name + "Headline", {0, 24, kOutcomeAlone.w, 68}, headline, 54, true);
+    AddLabel(back, name + "Line", {0, 98, kOutcomeAlone.w, 36}, line, 23);
+    return banner;
+}
+
 void AddShareColumn(Element& card, SocialRedirects& share) {
     AddLabel(card, "ShareTitle", {250, 206, 220, 36}, "Share your result", 24, true);
     AddButton(card, "FacebookShareButton", {250, 256, 220, 64}, "FacebookButton",
@@ -44,15 +55,10 @@ void AddScreenShot(Element& root, Element& card) {
 
 }  // namespace
 
-Element& AddResultBanner(Element& outcome, const std::string& name, const std::string& ribbon,
-                         const std::string& headline, const std::string& line) {
-    Element& banner = AddPanel(outcome, name, {0, 0, kOutcomeAlone.w, kOutcomeAlone.h});
-    banner.active = false;
-    Element& back = AddPanel(banner, name + "Ribbon", {0, 0, kOutcomeAlone.w, kOutcomeAlone.h}, ribbon);
-    back.interactable = false;
-    AddLabel(back, name + "Headline", {0, 24, kOutcomeAlone.w, 68}, headline, 54, true);
-    AddLabel(back, name + "Line", {0, 98, kOutcomeAlone.w, 36}, line, 23);
-    return banner;
+Element& AddCardBanner(Element& card, const std::string& name, const std::string& ribbon,
+                       const std::string& headline, const std::string& line) {
+    return AddBanner(card, name, ribbon, headline, line, kOutcomeOnCard.x - kCardShown.x,
+                     kOutcomeOnCard.y - kCardShown.y);
 }
 
 GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, NoTakToLogic& logic) {
@@ -76,10 +82,9 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
     parts.home = &home;
 
     Element& outcome = AddPanel(root, "GameOverOutcome", kOutcomeAlone);
-    logic.NotakToWin =
-        &AddResultBanner(outcome, "NotakToWin", "WinBanner", "You Win!", "The last mark was yours");
+    logic.NotakToWin = &AddBanner(outcome, "NotakToWin", "WinBanner", "You Win!", "The last mark was yours");
     logic.NoTakToLose =
-        &AddResultBanner(outcome, "NoTakToLose", "LoseBanner", "You Lose", "The machine made the last mark");
+        &AddBanner(outcome, "NoTakToLose", "LoseBanner", "You Lose", "The machine made the last mark");
     parts.outcome = &outcome;
 
     Element& lines = AddPanel(root, "GameOverLines", kLinesAlone);

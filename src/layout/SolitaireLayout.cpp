@@ -11,21 +11,19 @@
 
 namespace {
 
-// The win and loss pictures in the outcome slot, and the two result lines on the card between the
-// screenshot and the card's buttons.
-void AddResults(SolitaireLogic& solitaire, const GameOverPanelParts& gameOver) {
-    if (gameOver.outcome) {
-        solitaire.Congrast = &AddResultBanner(*gameOver.outcome, "Congrast", "WinBanner", "Congrats!",
-                                              "You hit the best known count");
-        solitaire.Sorry = &AddResultBanner(*gameOver.outcome, "Sorry", "SorryBanner", "Nice Try!",
-                                           "Take a mark back and aim higher");
-    }
-    if (!gameOver.panel) return;
-    Element& best = AddLabel(*gameOver.panel, "MaxedOutGameOver", {40, 522, 420, 32}, "", 22);
+// The win and loss pictures on the card, where the Notakto result sits once the card is in, and the two
+// result lines between the screenshot and the card's buttons. They come and go with the card, so the
+// finished board stays in full view while the result is judged and after the card has gone.
+void AddResults(SolitaireLogic& solitaire, Element& card) {
+    solitaire.Congrast =
+        &AddCardBanner(card, "Congrast", "WinBanner", "Congrats!", "You hit the best known count");
+    solitaire.Sorry =
+        &AddCardBanner(card, "Sorry", "SorryBanner", "Nice Try!", "Take a mark back and aim higher");
+    Element& best = AddLabel(card, "MaxedOutGameOver", {40, 522, 420, 32}, "", 22);
     best.textColor = kSoftText;
     solitaire.MaxedOutGameOver = &best;
     solitaire.YourSlectionGameOver =
-        &AddLabel(*gameOver.panel, "YourSlectionGameOver", {40, 554, 420, 38}, "", 28, true);
+        &AddLabel(card, "YourSlectionGameOver", {40, 554, 420, 38}, "", 28, true);
 }
 
 // In a Solitaire match the card's Replay goes back to the finished board and its Home leaves for the menu.
@@ -51,7 +49,7 @@ void WireSolitaire(SolitaireLogic& solitaire, NoTakToLogic& notakto, GsmeControl
     solitaire.SelectUnselect = {"NumberingOn", "NumberingOff", "FreedCell"};
     solitaire.gsmeController = &controller;
     solitaire.noTakToLogic = &notakto;
-    AddResults(solitaire, gameOver);
+    if (gameOver.panel) AddResults(solitaire, *gameOver.panel);
     BindCardControls(solitaire, gameOver);
 
     Element* toggle = controller.Numbered;

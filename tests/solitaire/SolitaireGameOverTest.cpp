@@ -54,15 +54,18 @@ struct SolitaireMatch {
     int GlowPlays() {
         return game.engine().activeScene()->FindComponent<GsmeController>()->GlowParticle->playCount;
     }
-    // Congrast and Sorry as the player sees them: active or not, and which of them draws in front.
+    // Whether Congrast and Sorry are switched on (they show while the card is in), and which of them the
+    // card draws in front.
     std::string Results() {
-        const std::string active = game.Run("active Congrast\nactive Sorry");
-        const auto& slot = solitaire().Congrast->parent()->children();
-        for (auto it = slot.rbegin(); it != slot.rend(); ++it) {
-            const bool result = it->get() == solitaire().Congrast || it->get() == solitaire().Sorry;
-            if (result && (*it)->active) return active + "in front: " + (*it)->name + "\n";
+        const SolitaireLogic& logic = solitaire();
+        std::string results = std::string(logic.Congrast->active ? "Congrast on" : "Congrast off") +
+                              (logic.Sorry->active ? ", Sorry on" : ", Sorry off");
+        const auto& card = logic.Congrast->parent()->children();
+        for (auto it = card.rbegin(); it != card.rend(); ++it) {
+            const bool result = it->get() == logic.Congrast || it->get() == logic.Sorry;
+            if (result && (*it)->active) return results + ", in front: " + (*it)->name;
         }
-        return active + "in front: none\n";
+        return results;
     }
 };
 
@@ -94,12 +97,13 @@ TEST_P(SolitaireEnd, JudgesTheCountOneFrameAfterTheEndAndOpensThePanelASecondLat
     const int count = static_cast<int>(end.taps.size());
 
     EXPECT_EQ(match.Play(end.taps), "sound: ClickAud\n" + match.Capture());
-    EXPECT_EQ(game.Run("get SolitaireLogic.GameOver\nactive Congrast\nactive Sorry"), "true\nfalse\nfalse\n")
-        << "the judgement waits a frame";
+    EXPECT_EQ(game.Run("get SolitaireLogic.GameOver"), "true\n");
+    EXPECT_EQ(match.Results(), "Congrast off, Sorry off") << "the judgement waits a frame";
 
     const char* clip = end.win ? "WinAud" : "LossAud";
     EXPECT_EQ(game.Run("frame"), end.sound ? std::string("sound: ") + clip + "\n" : "");
-    EXPECT_EQ(game.Run("active Congrast\nactive Sorry"), end.win ? "true\nfalse\n" : "false\ntrue\n");
+    EXPECT_EQ(match.Results(), end.win ? "Congrast on, Sorry off, in front: Congrast"
+                                       : "Congrast off, Sorry on, in front: Sorry");
     EXPECT_EQ(match.GlowPlays(), end.win ? 1 : 0) << "the glow plays at a win, with or without sound";
     EXPECT_EQ(game.Run("volume BackAud"), end.sound ? "0.1\n" : music);
     EXPECT_EQ(game.Run("text MaxedOutGameOver\ntext YourSlectionGameOver"),
@@ -109,7 +113,8 @@ TEST_P(SolitaireEnd, JudgesTheCountOneFrameAfterTheEndAndOpensThePanelASecondLat
               FacebookLink(Quote(count)) + "\n" + TwitterLink() + "\n");
 
     EXPECT_EQ(game.Run("frame 59\nanim GameOverPanel GameOver"), "false\n");
-    EXPECT_EQ(game.Run("frame\nanim GameOverPanel GameOver"), "true\n");
+    EXPECT_EQ(game.Run("frame\nanim GameOverPanel GameOver\nactive Congrast\nactive Sorry"),
+              end.win ? "true\ntrue\nfalse\n" : "true\nfalse\ntrue\n");
     EXPECT_EQ(game.Run("press SocialRedirects.FacebookShare"), "link: " + FacebookLink(Quote(count)) + "\n");
     EXPECT_EQ(game.Run("wait 2"), "") << "the end is announced once";
     EXPECT_EQ(match.GlowPlays(), end.win ? 1 : 0);
@@ -131,7 +136,7 @@ struct SecondEnd {
     Taps first;
     bool closeWithSpace;  // else the card's Replay
     Taps between;         // a withdrawal first, then on to a full board again
-    const char* results;  // Congrast, Sorry and the one in front when the panel opens again
+    const char* results;  // Congrast, Sorry and the one in front when the card is in again
 };
 
 void PrintTo(const SecondEnd& second, std::ostream* os) {
@@ -160,7 +165,7 @@ TEST_P(SolitaireSecondEnd, AWithdrawalAfterTheEndLeadsToASecondAnnouncement) {
         EXPECT_EQ(match.Results(), firstResults) << "the space key leaves the result pictures";
         EXPECT_EQ(game.Run("active NotakToWin\ntext yourSelection"), "true\nleft over\n");
     } else {
-        EXPECT_EQ(match.Results(), "false\nfalse\nin front: none\n");
+        EXPECT_EQ(match.Results(), "Congrast off, Sorry off");
         EXPECT_EQ(
             game.Run("active NotakToWin\nactive NoTakToLose\ntext yourSelection\ntext machineSelection"),
             "false\nfalse\n\n\n");
@@ -178,16 +183,17 @@ TEST_P(SolitaireSecondEnd, AWithdrawalAfterTheEndLeadsToASecondAnnouncement) {
     EXPECT_FALSE(game.failed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Closings, SolitaireSecondEnd,
-                         ::testing::Values(SecondEnd{"Replay then a loss after a win", kSix, false,
-                                                     kSixToFive, "false\ntrue\nin front: Sorry\n"},
-                                           SecondEnd{"Replay then a win after a loss", kFour, false,
-                                                     kFourToSix, "true\nfalse\nin front: Congrast\n"},
-                                           SecondEnd{"the space key then a loss after a win", kSix, true,
-                                                     kSixToFive, "true\ntrue\nin front: Sorry\n"},
-                                           SecondEnd{"the space key then a win after a loss", kFour, true,
-                                                     kFourToSix, "true\ntrue\nin front: Congrast\n"}),
-                         CaseName<::testing::TestParamInfo<SecondEnd>>);
+INSTANTIATE_TEST_SUITE_P(
+    Closings, SolitaireSecondEnd,
+    ::testing::Values(SecondEnd{"Replay then a loss after a win", kSix, false, kSixToFive,
+                                "Congrast off, Sorry on, in front: Sorry"},
+                      SecondEnd{"Replay then a win after a loss", kFour, false, kFourToSix,
+                                "Congrast on, Sorry off, in front: Congrast"},
+                      SecondEnd{"the space key then a loss after a win", kSix, true, kSixToFive,
+                                "Congrast on, Sorry on, in front: Sorry"},
+                      SecondEnd{"the space key then a win after a loss", kFour, true, kFourToSix,
+                                "Congrast on, Sorry on, in front: Congrast"}),
+    CaseName<::testing::TestParamInfo<SecondEnd>>);
 
 // A withdrawal in the second before the panel takes the game up again at once: the panel still opens, the
 // space key (the game no longer over) leaves it open, and filling the board again ends the game again.

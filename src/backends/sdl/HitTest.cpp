@@ -7,7 +7,7 @@ namespace {
 void Visit(Element& element, float originX, float originY, float x, float y, Element*& top) {
     if (!element.active) return;
     const float left = originX + element.rect.x, topY = originY + element.rect.y;
-    const bool seen = !element.picture.empty() && element.color.a > 0 && element.interactable;
+    const bool seen = !element.picture.empty() && element.color.a > 0;
     if ((element.press || seen) && Rect{left, topY, element.rect.w, element.rect.h}.Contains(x, y))
         top = &element;
     for (const auto& child : element.children()) Visit(*child, left, topY, x, y, top);
