@@ -37,6 +37,9 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("WinBanner", Style(PictureShape::Panel, kAccent, kGold, 0.25f, 0.04f));
     catalogue.AddPicture("LoseBanner", Style(PictureShape::Panel, {0.80f, 0.30f, 0.32f, 1},
                                              {1, 0.62f, 0.62f, 1}, 0.25f, 0.04f));
+    // Solitaire's commiseration: a calm violet, the shape of the other banners.
+    catalogue.AddPicture("SorryBanner", Style(PictureShape::Panel, {0.36f, 0.33f, 0.68f, 1},
+                                              {0.72f, 0.70f, 1, 1}, 0.25f, 0.04f));
     catalogue.AddPicture("FacebookButton", Style(PictureShape::Panel, {0.09f, 0.47f, 0.95f, 1},
                                                  {0.45f, 0.68f, 1, 1}, 0.3f, 0.04f));
     catalogue.AddPicture("TwitterButton", Style(PictureShape::Panel, {0.11f, 0.63f, 0.95f, 1},

@@ -20,9 +20,9 @@ constexpr Rect kLinesAlone{20, 798, 500, 76};
 constexpr Rect kLinesOnCard{20, 316, 500, 76};
 
 // A result banner: a ribbon with a headline and a line under it, hidden until its game shows it.
-Element& AddBanner(Element& slot, const std::string& name, const std::string& ribbon,
-                   const std::string& headline, const std::string& line) {
-    Element& banner = AddPanel(slot, name, {0, 0, kOutcomeAlone.w, kOutcomeAlone.h});
+Element& AddBanner(Element& parent, const std::string& name, const std::string& ribbon,
+                   const std::string& headline, const std::string& line, float x = 0, float y = 0) {
+    Element& banner = AddPanel(parent, name, {x, y, kOutcomeAlone.w, kOutcomeAlone.h});
     banner.active = false;
     Element& back = AddPanel(banner, name + "Ribbon", {0, 0, kOutcomeAlone.w, kOutcomeAlone.h}, ribbon);
     AddLabel(back, name + "Headline", {0, 24, kOutcomeAlone.w, 68}, headline, 54, true);
@@ -54,6 +54,12 @@ void AddScreenShot(Element& root, Element& card) {
 }
 
 }  // namespace
+
+Element& AddCardBanner(Element& card, const std::string& name, const std::string& ribbon,
+                       const std::string& headline, const std::string& line) {
+    return AddBanner(card, name, ribbon, headline, line, kOutcomeOnCard.x - kCardShown.x,
+                     kOutcomeOnCard.y - kCardShown.y);
+}
 
 GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, NoTakToLogic& logic) {
     GameOverPanelParts parts;

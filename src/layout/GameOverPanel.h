@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class Element;
 class GsmeController;
@@ -16,6 +17,11 @@ struct GameOverPanelParts {
     Element* replay = nullptr;
     Element* home = nullptr;
 };
+
+// A result banner on the card, where the outcome objects sit once the card is in: a ribbon with a headline
+// and a line under it, hidden until its game shows it. It comes and goes with the card.
+Element& AddCardBanner(Element& card, const std::string& name, const std::string& ribbon,
+                       const std::string& headline, const std::string& line);
 
 // The game-over panel with the Notakto result objects, the screenshot, the share buttons and the replay and
 // home controls (bound to Notakto's replay and the controller's way home).

@@ -130,9 +130,9 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     AddFooter(root, controller, logic);
 
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
-    AddGameOverPanel(root, controller, logic);
+    const GameOverPanelParts gameOver = AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller, kRulesCard);
-    WireSolitaire(solitaire, logic, controller);
+    WireSolitaire(solitaire, logic, controller, gameOver);
     // Loads an advert when the screen starts; no step of the game shows one.
     root.AddChild("Advert").AddComponent<GoogleAdvertise>();
 }

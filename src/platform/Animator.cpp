@@ -12,10 +12,16 @@ constexpr float kSnap = 1e-4f;
 
 void Animator::SetBool(const std::string& parameter, bool value) {
     parameters_[parameter] = value;
-    if (!value) return;
     for (Track& track : tracks_) {
         if (track.parameter != parameter) continue;
-        if (auto target = track.target.lock()) target->active = true;
+        auto target = track.target.lock();
+        if (!target) continue;
+        if (value) {
+            target->active = true;
+        } else if (track.progress == 0) {
+            // Turned back before it moved: it is out already, and goes inactive at once.
+            Apply(track);
+        }
     }
 }
 

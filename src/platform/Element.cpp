@@ -37,6 +37,15 @@ Element& Element::AdoptChild(std::shared_ptr<Element> childElement) {
     return *children_.back();
 }
 
+void Element::SetAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto position =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::shared_ptr<Element>& candidate) { return candidate.get() == this; });
+    if (position != siblings.end()) std::rotate(position, position + 1, siblings.end());
+}
+
 std::shared_ptr<Element> Element::Copy() const {
     auto copy = std::make_shared<Element>(name);
     static_cast<ElementProperties&>(*copy) = *this;

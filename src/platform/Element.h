@@ -28,6 +28,8 @@ class Element : public ElementProperties, public std::enable_shared_from_this<El
     std::size_t childCount() const { return children_.size(); }
 
     Element& AddChild(std::string childName);
+    // Moves this element to the end of its parent's children: it draws over its siblings.
+    void SetAsLastSibling();
 
     bool ActiveInHierarchy() const;
     // The rectangle in screen reference pixels.

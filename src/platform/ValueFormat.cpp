@@ -5,6 +5,21 @@
 
 #include "platform/Element.h"
 
+namespace {
+
+// The fewest significant digits that read back as the same value.
+template <class Real, class Parse>
+std::string Shortest(Real value, int mostDigits, Parse parse) {
+    char buffer[40];
+    for (int precision = 1; precision <= mostDigits; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, static_cast<double>(value));
+        if (parse(buffer) == value) break;
+    }
+    return buffer;
+}
+
+}  // namespace
+
 namespace ValueFormat {
 
 std::string Bool(bool value) {
@@ -16,12 +31,11 @@ std::string Int(long long value) {
 }
 
 std::string Number(double value) {
-    char buffer[40];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-        if (std::strtod(buffer, nullptr) == value) break;
-    }
-    return buffer;
+    return Shortest(value, 17, [](const char* text) { return std::strtod(text, nullptr); });
+}
+
+std::string Number(float value) {
+    return Shortest(value, 9, [](const char* text) { return std::strtof(text, nullptr); });
 }
 
 std::string Text(const std::optional<std::string>& value) {

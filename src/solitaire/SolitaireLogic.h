@@ -13,13 +13,16 @@ class NoTakToLogic;
 // The Solitaire component of the game screen. It sits next to the Notakto component and acts only in a
 // Solitaire match; taps reach it through the Notakto component's press handler. The user selects free
 // cells, the board's line rule blocks every free cell that would complete three selected cells in a line,
-// and a selected cell tapped again is withdrawn, freeing the blocks that no longer complete a line.
+// and a selected cell tapped again is withdrawn, freeing the blocks that no longer complete a line. A board
+// with no free cell left is judged against the best known count and announced on the game-over panel.
 class SolitaireLogic : public Component {
   public:
     using Slots = std::array<Element*, 2>;
 
     const char* ClassName() const override { return "SolitaireLogic"; }
     void Start() override;
+    // The end of the game: the space key closes the game-over panel, and a full board is announced once.
+    void Update() override;
     void DescribeFields(FieldTable& table) const override;
 
     // The grid size handed over by the board set-up; process-wide.
@@ -86,11 +89,19 @@ class SolitaireLogic : public Component {
     // Does the blocked cell just scanned still complete a line of two selected cells?
     bool CellToBeReset();
 
+    // The announcement of a full board: the count judged, the links and result labels written, then the
+    // game-over panel a second later. Started by name; a new one stops the one still running.
+    Routine GameOverView();
+    // Closes the game-over panel and clears the result objects of both games; the finished board stays.
+    void RePlay();
+    void GoToHome();
+
   private:
     Routine StartSequence();
     bool InGrid(const Element* cell) const;
     void Blink(Element& cell);
     void ShowNumbers();
+    void SetPanelShown(bool shown);
 
     // The grid as the board model sees it, taken when the grid is built.
     GridMirror grid_;

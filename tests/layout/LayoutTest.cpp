@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "match/FlowManager.h"
 #include "notakto/PlayFixture.h"
@@ -69,6 +70,18 @@ TEST(GamePlayLayout, APressOnACellReachesThePressHandlerWithThatCell) {
 }
 
 // Every picture an element shows, every picture a component puts on one, and every clip is in the catalogue.
+// The game-over card is shared: its Replay and Home belong to the game of the match.
+TEST(GamePlayLayout, TheCardsReplayAndHomeBelongToTheGameOfTheMatch) {
+    for (auto [game, replay, home] :
+         {std::tuple{"NoTak", "NoTakToLogic.Reset", "GsmeController.GoToHome"},
+          std::tuple{"Solitare", "SolitaireLogic.RePlay", "SolitaireLogic.GoToHome"}}) {
+        PlayFixture play;
+        play.Open({game, 4, false, "First"});
+        EXPECT_EQ(play.Find("GameOverReplay").press->operation, replay) << game;
+        EXPECT_EQ(play.Find("GameOverHome").press->operation, home) << game;
+    }
+}
+
 TEST(Catalogue, NamesEveryPictureAndClipOfEveryScene) {
     for (const char* name : {"Splash", "StartScene", "GamePlay"}) {
         PlayFixture play;

@@ -104,6 +104,32 @@ TEST(GameScreenCover, TheGameOverPanelTakesThePressesOfWhatItCovers) {
     }
 }
 
+// In the second between the end of a Solitaire game and its card nothing lies over the board: every cell
+// still takes its tap (a withdrawal then takes the game up again). Once in, the card covers the board, and
+// its Replay and Home are Solitaire's.
+TEST(GameScreenCover, SolitaireTapsReachTheBoardUntilTheCardIsIn) {
+    PlayFixture play;
+    play.OpenAndStart({"Solitare", 3, false, "First"});
+    for (auto [r, c] : {std::pair{0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}}) play.Press(r, c);
+    play.clock.Step();
+    ASSERT_TRUE(play.Find("Congrast").active) << "judged a win";
+    Element& root = play.scene().root();
+    auto hit = [&root](const Element& element) {
+        const Rect world = element.WorldRect();
+        return HitTest::Find(root, world.x + world.w / 2, world.y + world.h / 2);
+    };
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(hit(play.Cell(i / 3, i % 3)), &play.Cell(i / 3, i % 3)) << i;
+
+    play.clock.Seconds(1.6);
+    for (int i = 0; i < 9; ++i) EXPECT_NE(hit(play.Cell(i / 3, i % 3)), &play.Cell(i / 3, i % 3)) << i;
+    for (auto [control, operation] : {std::pair{"GameOverReplay", "SolitaireLogic.RePlay"},
+                                      {"GameOverHome", "SolitaireLogic.GoToHome"}}) {
+        const Element* reached = hit(play.Find(control));
+        ASSERT_NE(reached, nullptr) << control;
+        EXPECT_EQ(reached->press->operation, operation);
+    }
+}
+
 TEST(MenuCover, TheRulesCardStaysClearOfTheTitle) {
     PlayFixture play;
     play.engine.OpenFirstScene("StartScene");

@@ -3,31 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "config/AppSettings.h"
 #include "match/GsmeController.h"
 #include "notakto/PlayFixture.h"
 #include "platform/Animator.h"
 #include "platform/ParticleEffect.h"
 #include "sharing/SocialRedirects.h"
 #include "support/HeadlessGame.h"
+#include "support/ShareLinks.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 const std::string kWon = "I%20Won%20In%20NoTakTo,Can%20You?";
 const std::string kLost = "I%20Lose%20In%20NoTakTo,but%20Can%20You%20Win?";
-
-std::string StoreLink() {
-    return "http://" + std::string(AppSettings::StoreHost) +
-           "/store/apps/details?id=" + std::string(AppSettings::PackageId);
-}
-std::string FacebookLink(const std::string& quote) {
-    return "https://" + std::string(AppSettings::FacebookHost) + "/sharer/sharer.php?u=" + StoreLink() +
-           "&quote=" + quote;
-}
-std::string TwitterLink() {
-    return "https://" + std::string(AppSettings::TwitterHost) + "/intent/tweet?text=" + StoreLink();
-}
 
 // One row of the outcome table on 3 x 3. With seed 3 the machine answers the centre with (0, 1); the
 // user then wins with (2, 0) and (1, 2), or loses at once with (0, 0), the machine's reply filling the board.

@@ -86,4 +86,15 @@ TEST_F(Slide, TurnedBackMidwayRunsBackFromWhereItStands) {
     EXPECT_FALSE(shade->active);
 }
 
+// Turned on and back off before a frame has moved it, the panel is out and inactive as if never shown.
+TEST_F(Slide, TurnedBackBeforeItMovedIsInactiveAtOnce) {
+    animator->SetBool("Open", true);
+    animator->SetBool("Open", false);
+    EXPECT_FALSE(panel->active);
+    EXPECT_FALSE(shade->active);
+    clock.Step(30);
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(panel->rect.x, kOut.x);
+}
+
 }  // namespace

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <string>
 
-#include "config/AppSettings.h"
 #include "sharing/SocialRedirects.h"
 #include "sharing/UploadScreenShot.h"
 #include "support/HeadlessGame.h"
 #include "support/PngImage.h"
+#include "support/ShareLinks.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -101,15 +101,32 @@ TEST(GameOverCapture, EachGameOverReplacesThePictureAndTheLinks) {
     EXPECT_EQ(MarksIn(game, image), Marks(second));
     EXPECT_EQ(MarksShown(game), Marks(second));
 
-    const std::string store = "http://" + std::string(AppSettings::StoreHost) +
-                              "/store/apps/details?id=" + std::string(AppSettings::PackageId);
-    const std::string facebook =
-        "https://" + std::string(AppSettings::FacebookHost) + "/sharer/sharer.php?u=";
-    const std::string twitter = "https://" + std::string(AppSettings::TwitterHost) + "/intent/tweet?text=";
-    EXPECT_EQ(firstLinks, facebook + store + "&quote=I%20Lose%20In%20NoTakTo,but%20Can%20You%20Win?\n" +
-                              twitter + store + "\n");
+    EXPECT_EQ(firstLinks,
+              FacebookLink("I%20Lose%20In%20NoTakTo,but%20Can%20You%20Win?") + "\n" + TwitterLink() + "\n");
     EXPECT_EQ(game.Run("get SocialRedirects.FbShare\nget SocialRedirects.TwShare"),
-              facebook + store + "&quote=I%20Won%20In%20NoTakTo,Can%20You?\n" + twitter + store + "\n");
+              FacebookLink("I%20Won%20In%20NoTakTo,Can%20You?") + "\n" + TwitterLink() + "\n");
+    EXPECT_FALSE(game.failed());
+}
+
+// A Solitaire game over stays on its screen: after Replay and a withdrawal, the next full board replaces
+// the picture, and the card shows the new one when it comes in again.
+TEST(GameOverCapture, ASolitaireEndAfterAWithdrawalReplacesThePictureOnTheSameScreen) {
+    const TempFolder temp;
+    HeadlessGame game({"Solitare", 3, false, "First"}, temp.path().string());
+    game.Run("wait 0.25\ncell 0 1\ncell 0 2\ncell 1 0\ncell 1 2\ncell 2 0\ncell 2 1\nwait 1.2");
+    const std::string first = game.Run("board");
+    PngImage image;
+    ASSERT_TRUE(PngImage::Load(temp / "captured.png", image));
+    EXPECT_EQ(MarksIn(game, image), Marks(first));
+    EXPECT_EQ(MarksShown(game), Marks(first));
+
+    game.Run("press SolitaireLogic.RePlay\nwait 1\ncell 0 1\ncell 1 0\ncell 0 0\nwait 1.2");
+    const std::string second = game.Run("board");
+    ASSERT_NE(Marks(second), Marks(first));
+    ASSERT_TRUE(PngImage::Load(temp / "captured.png", image));
+    EXPECT_EQ(MarksIn(game, image), Marks(second));
+    EXPECT_EQ(game.Run("anim GameOverPanel GameOver"), "true\n");
+    EXPECT_EQ(MarksShown(game), Marks(second)) << "the card reads the new picture back";
     EXPECT_FALSE(game.failed());
 }
 
