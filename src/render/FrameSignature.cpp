@@ -74,13 +74,9 @@ std::uint64_t FrameSignature::Of(const Engine& engine) {
     hash.Add(scene != nullptr);
     if (scene) {
         AddElement(hash, engine, scene->root());
-        for (const Component* component : scene->components()) {
-            const auto* effect = dynamic_cast<const ParticleEffect*>(component);
-            if (!effect || !effect->element().ActiveInHierarchy()) continue;
-            const float progress = LiveEffects::BurstProgress(*effect, engine.now());
-            if (progress < 0) continue;
-            hash.Add(effect->playCount);
-            hash.Add(progress);
+        for (const LiveEffects::Burst& burst : LiveEffects::RunningBursts(engine)) {
+            hash.Add(burst.effect->playCount);
+            hash.Add(burst.progress);
         }
     }
     const SceneFade& fade = engine.fade();

@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL.h>
 
 // Fits the 540 x 960 reference screen into an output of any size: uniform scale, centred, bars on the
 // sides that do not match the portrait aspect.
@@ -18,6 +19,9 @@ class Letterbox {
     // Reference position of an output pixel position.
     float ToReferenceX(float x) const { return (x - offsetX_) / scale_; }
     float ToReferenceY(float y) const { return (y - offsetY_) / scale_; }
+    // Output pixel rectangle of a reference rectangle, rounded to whole pixels. One far outside any screen
+    // (or not numbers at all) comes out empty instead of overflowing.
+    SDL_Rect ToPixels(float x, float y, float w, float h) const;
 
   private:
     float scale_ = 1;

@@ -38,14 +38,21 @@ float LiveEffects::BurstProgress(const ParticleEffect& effect, Micros now) {
     return static_cast<float>(age) / static_cast<float>(life);
 }
 
+std::vector<LiveEffects::Burst> LiveEffects::RunningBursts(const Engine& engine) {
+    std::vector<Burst> bursts;
+    const Scene* scene = engine.activeScene();
+    if (!scene) return bursts;
+    for (const Component* component : scene->components()) {
+        const auto* effect = dynamic_cast<const ParticleEffect*>(component);
+        if (!effect || !effect->element().ActiveInHierarchy()) continue;
+        const float progress = BurstProgress(*effect, engine.now());
+        if (progress >= 0) bursts.push_back({effect, progress});
+    }
+    return bursts;
+}
+
 bool LiveEffects::AnyAlive(const Engine& engine) {
     const Scene* scene = engine.activeScene();
     if (!scene) return false;
-    for (const Component* component : scene->components()) {
-        const auto* effect = dynamic_cast<const ParticleEffect*>(component);
-        if (effect && effect->element().ActiveInHierarchy() && BurstProgress(*effect, engine.now()) >= 0) {
-            return true;
-        }
-    }
-    return BlinkAlive(scene->root(), engine.catalogue(), engine.now());
+    return !RunningBursts(engine).empty() || BlinkAlive(scene->root(), engine.catalogue(), engine.now());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/Time.h"
 
 class Engine;
@@ -14,5 +16,12 @@ class LiveEffects {
     static float BlinkFade(Micros createdAt, Micros now);
     // How far a burst has run, 0..1; negative when the effect has not played or its burst is over.
     static float BurstProgress(const ParticleEffect& effect, Micros now);
+    // A burst that is running: an effect on an element active in the hierarchy, and how far it has run.
+    struct Burst {
+        const ParticleEffect* effect;
+        float progress;
+    };
+    // The bursts of the active scene that are running now, in scene order.
+    static std::vector<Burst> RunningBursts(const Engine& engine);
     static bool AnyAlive(const Engine& engine);
 };

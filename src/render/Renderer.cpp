@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "render/BitmapScaler.h"
+#include "render/ColorByte.h"
 #include "render/LiveEffects.h"
 
 namespace {
@@ -16,15 +17,10 @@ const SDL_Color kBackdrop = {27, 31, 59, 255};
 const SDL_Color kSparkleColors[] = {
     {255, 214, 90, 255}, {255, 255, 255, 255}, {255, 128, 176, 255}, {128, 220, 255, 255}};
 constexpr int kSparklesPerBurst = 48;
-constexpr float kLargestPixel = 1e6f;
 constexpr int kLargestPicture = 8192;  // in pixels; larger pictures are not drawn
 constexpr float kLargestText = 400;    // in pixels
 constexpr float kPressedShade = 0.8f;  // a control held down is drawn this much darker
 const PictureStyle kFlash = {PictureShape::Glow, {1, 0.86f, 0.45f, 1}, {0, 0, 0, 0}, 0, 0};
-
-Uint8 Byte(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
 
 // A well-mixed hash, so that each sparkle of a burst gets its own steady direction, speed and size.
 float Unit(std::uint32_t seed) {
@@ -42,17 +38,6 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), pictures_(target), t
 
 Renderer::~Renderer() = default;
 
-SDL_Rect Renderer::ToPixels(float x, float y, float w, float h) const {
-    // Rectangles far outside any screen (or not numbers at all) come out empty instead of overflowing.
-    auto pixel = [](float value) {
-        return std::isfinite(value) && std::fabs(value) < kLargestPixel ? static_cast<int>(std::lround(value))
-                                                                        : 0;
-    };
-    const int left = pixel(letterbox_.ToOutputX(x)), top = pixel(letterbox_.ToOutputY(y));
-    const int right = pixel(letterbox_.ToOutputX(x + w)), bottom = pixel(letterbox_.ToOutputY(y + h));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 void Renderer::Draw(const Engine& engine, const Element* pressed) {
     pressed_ = pressed;
     int width = 0, height = 0;
@@ -62,7 +47,8 @@ void Renderer::Draw(const Engine& engine, const Element* pressed) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(target_);
-    const SDL_Rect screen = ToPixels(0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
+    const SDL_Rect screen =
+        letterbox_.ToPixels(0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
     SDL_SetRenderDrawColor(target_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderFillRect(target_, &screen);
 
@@ -77,8 +63,8 @@ void Renderer::Draw(const Engine& engine, const Element* pressed) {
     if (fade.running() && fade.opacity() > 0) {
         const Color cover = fade.color();
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(target_, Byte(cover.r), Byte(cover.g), Byte(cover.b),
-                               Byte(cover.a * fade.opacity()));
+        SDL_SetRenderDrawColor(target_, ColorByte(cover.r), ColorByte(cover.g), ColorByte(cover.b),
+                               ColorByte(cover.a * fade.opacity()));
         SDL_RenderFillRect(target_, nullptr);
     }
     pictures_.EndFrame();
@@ -88,7 +74,7 @@ void Renderer::Draw(const Engine& engine, const Element* pressed) {
 void Renderer::DrawElement(const Engine& engine, const Element& element, float originX, float originY) {
     if (!element.active) return;
     const float left = originX + element.rect.x, top = originY + element.rect.y;
-    const SDL_Rect box = ToPixels(left, top, element.rect.w, element.rect.h);
+    const SDL_Rect box = letterbox_.ToPixels(left, top, element.rect.w, element.rect.h);
     if (!element.picture.empty()) DrawPicture(engine, element, box);
     if (element.text) {
         const float size = element.textSize * letterbox_.scale();
@@ -123,12 +109,12 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rec
     }
     const PictureCache::Texture picture = pictures_.Picture(*style, box.w, box.h);
     if (!picture.texture) return;
-    const Uint8 alpha = Byte(opacity);
+    const Uint8 alpha = ColorByte(opacity);
     SDL_SetTextureBlendMode(picture.texture,
                             picture.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const float shade = pressed ? kPressedShade : 1.0f;
-    SDL_SetTextureColorMod(picture.texture, Byte(element.color.r * shade), Byte(element.color.g * shade),
-                           Byte(element.color.b * shade));
+    SDL_SetTextureColorMod(picture.texture, ColorByte(element.color.r * shade),
+                           ColorByte(element.color.g * shade), ColorByte(element.color.b * shade));
     SDL_SetTextureAlphaMod(picture.texture, alpha);
     SDL_RenderCopy(target_, picture.texture, nullptr, &box);
 }
@@ -167,12 +153,7 @@ void Renderer::DrawShadow(const SDL_Rect& box, int radius) {
 }
 
 void Renderer::DrawBursts(const Engine& engine) {
-    for (const Component* component : engine.activeScene()->components()) {
-        const auto* effect = dynamic_cast<const ParticleEffect*>(component);
-        if (!effect || !effect->element().ActiveInHierarchy()) continue;
-        const float progress = LiveEffects::BurstProgress(*effect, engine.now());
-        if (progress < 0) continue;
-
+    for (const auto& [effect, progress] : LiveEffects::RunningBursts(engine)) {
         // An effect on an element without an area (a controller object) bursts over the upper screen.
         Rect world = effect->element().WorldRect();
         if (world.w <= 0 || world.h <= 0) {
@@ -193,7 +174,7 @@ void Renderer::DrawBursts(const Engine& engine) {
             if (flash.texture) {
                 SDL_SetTextureBlendMode(flash.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(flash.texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(flash.texture, Byte(0.8f * (1 - t) * (1 - t)));
+                SDL_SetTextureAlphaMod(flash.texture, ColorByte(0.8f * (1 - t) * (1 - t)));
                 const SDL_Rect spot = {static_cast<int>(std::lround(centreX)) - side / 2,
                                        static_cast<int>(std::lround(centreY)) - side / 2, side, side};
                 SDL_RenderCopy(target_, flash.texture, nullptr, &spot);
@@ -215,7 +196,7 @@ void Renderer::DrawBursts(const Engine& engine) {
             if (!sparkle) continue;
             const SDL_Color& tint = kSparkleColors[i % 4];
             SDL_SetTextureColorMod(sparkle, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(sparkle, Byte(fadeOut * twinkle));
+            SDL_SetTextureAlphaMod(sparkle, ColorByte(fadeOut * twinkle));
             const SDL_Rect spot = {static_cast<int>(std::lround(x)) - size / 2,
                                    static_cast<int>(std::lround(y)) - size / 2, size, size};
             SDL_RenderCopy(target_, sparkle, nullptr, &spot);

@@ -29,7 +29,6 @@ class Renderer {
     void DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
     void DrawShadow(const SDL_Rect& box, int radius);
     void DrawBursts(const Engine& engine);
-    SDL_Rect ToPixels(float x, float y, float w, float h) const;
 
     SDL_Renderer* target_;
     PictureCache pictures_;

@@ -1,15 +1,8 @@
 #include "render/TextPainter.h"
 
 #include <algorithm>
-#include <cmath>
 
-namespace {
-
-Uint8 Byte(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-}  // namespace
+#include "render/ColorByte.h"
 
 TTF_Font* TextPainter::Font(int pixelSize, bool bold) {
     return fonts_
@@ -82,10 +75,10 @@ void TextPainter::Draw(const std::string& text, int pixelSize, bool bold, TextAl
     SDL_Rect shadow = target;
     shadow.y += std::max(1, pixelSize / 16);
     SDL_SetTextureColorMod(texture, 0, 0, 0);
-    SDL_SetTextureAlphaMod(texture, Byte(color.a * 0.35f));
+    SDL_SetTextureAlphaMod(texture, ColorByte(color.a * 0.35f));
     SDL_RenderCopy(renderer_, texture, nullptr, &shadow);
-    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_SetTextureColorMod(texture, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ColorByte(color.a));
     SDL_RenderCopy(renderer_, texture, nullptr, &target);
 }
 

@@ -5,6 +5,7 @@
 
 #include "backends/sdl/InterstitialOverlay.h"
 #include "platform/PictureStyle.h"
+#include "render/ColorByte.h"
 
 namespace {
 
@@ -17,10 +18,6 @@ constexpr Color kBlockedFill{0.33f, 0.36f, 0.45f, 1};
 constexpr Color kBlockedStroke{0.22f, 0.24f, 0.31f, 1};
 constexpr Rect kCard{24, 96, 492, 800};
 
-Uint8 Byte(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
@@ -30,16 +27,8 @@ Color Mix(Color a, Color b, float t) {
 InterstitialPainter::InterstitialPainter(SDL_Renderer* target)
     : target_(target), pictures_(target), texts_(target) {}
 
-SDL_Rect InterstitialPainter::ToPixels(float x, float y, float w, float h) const {
-    const int left = static_cast<int>(std::lround(letterbox_.ToOutputX(x)));
-    const int top = static_cast<int>(std::lround(letterbox_.ToOutputY(y)));
-    const int right = static_cast<int>(std::lround(letterbox_.ToOutputX(x + w)));
-    const int bottom = static_cast<int>(std::lround(letterbox_.ToOutputY(y + h)));
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 void InterstitialPainter::Picture(const PictureStyle& style, float x, float y, float w, float h) {
-    const SDL_Rect box = ToPixels(x, y, w, h);
+    const SDL_Rect box = letterbox_.ToPixels(x, y, w, h);
     if (box.w <= 0 || box.h <= 0) return;
     const PictureCache::Texture picture = pictures_.Picture(style, box.w, box.h);
     if (!picture.texture) return;
@@ -52,7 +41,7 @@ void InterstitialPainter::Picture(const PictureStyle& style, float x, float y, f
 void InterstitialPainter::Text(const std::string& text, float size, bool bold, Color color, float x, float y,
                                float w, float h) {
     const int pixels = std::max(1, static_cast<int>(std::lround(size * letterbox_.scale())));
-    texts_.Draw(text, pixels, bold, TextAlign::Center, color, ToPixels(x, y, w, h));
+    texts_.Draw(text, pixels, bold, TextAlign::Center, color, letterbox_.ToPixels(x, y, w, h));
 }
 
 void InterstitialPainter::Board(const HouseAdCreative& card, float x, float y, float side) {
@@ -85,7 +74,7 @@ void InterstitialPainter::Draw(const InterstitialOverlay& overlay) {
 
     // A full-screen advert: nothing of the game shows through, bars included.
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(target_, Byte(kCover.r), Byte(kCover.g), Byte(kCover.b), 255);
+    SDL_SetRenderDrawColor(target_, ColorByte(kCover.r), ColorByte(kCover.g), ColorByte(kCover.b), 255);
     SDL_RenderFillRect(target_, nullptr);
 
     const Color edge = Mix(kCardFill, card->accent, 0.55f);

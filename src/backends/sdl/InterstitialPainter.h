@@ -25,7 +25,6 @@ class InterstitialPainter {
     void Text(const std::string& text, float size, bool bold, Color color, float x, float y, float w,
               float h);
     void Board(const HouseAdCreative& card, float x, float y, float side);
-    SDL_Rect ToPixels(float x, float y, float w, float h) const;
 
     SDL_Renderer* target_;
     PictureCache pictures_;
