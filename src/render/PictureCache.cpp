@@ -26,42 +26,35 @@ SDL_Texture* Upload(SDL_Renderer* renderer, std::vector<std::uint32_t>& pixels, 
 PictureCache::PictureCache(SDL_Renderer* renderer) : renderer_(renderer), cache_(kBounds) {}
 
 PictureCache::Texture PictureCache::Picture(const PictureStyle& style, int width, int height) {
-    const std::vector<float> look = {style.fill.r,   style.fill.g,   style.fill.b,   style.fill.a,
-                                     style.stroke.r, style.stroke.g, style.stroke.b, style.stroke.a,
-                                     style.corner,   style.line};
-    return Get(Key(static_cast<int>(style.shape), look, width, height), width, height,
+    const Look look = {style.fill.r,   style.fill.g,   style.fill.b,   style.fill.a, style.stroke.r,
+                       style.stroke.g, style.stroke.b, style.stroke.a, style.corner, style.line};
+    return Get(Key(static_cast<int>(style.shape), look, 0, width, height), width, height,
                [&] { return ShapeRaster::Draw(style, width, height); });
 }
 
 PictureCache::Texture PictureCache::Bitmap(const Catalogue::StoredBitmap& stored, int width, int height) {
-    // The revision tells pictures stored under one name apart; as two floats it stays exact.
-    const float high = static_cast<float>(stored.revision >> 20),
-                low = static_cast<float>(stored.revision & 0xfffff);
-    return Get(Key(kBitmapShape, {high, low}, width, height), width, height,
+    // The revision tells pictures stored under one name apart.
+    return Get(Key(kBitmapShape, {}, stored.revision, width, height), width, height,
                [&] { return BitmapScaler::Scale(stored.bitmap, width, height); });
 }
 
 SDL_Texture* PictureCache::Sparkle(int size) {
-    return Get(Key(kSparkleShape, {}, size, size), size, size, [size] { return ShapeRaster::Sparkle(size); })
+    return Get(Key(kSparkleShape, {}, 0, size, size), size, size,
+               [size] { return ShapeRaster::Sparkle(size); })
         .texture;
 }
 
 SDL_Texture* PictureCache::Shadow(int width, int height, int radius, int blur) {
     const int outerW = width + 2 * blur, outerH = height + 2 * blur;
-    return Get(Key(kShadowShape, {float(radius), float(blur)}, outerW, outerH), outerW, outerH,
+    return Get(Key(kShadowShape, {float(radius), float(blur)}, 0, outerW, outerH), outerW, outerH,
                [=] { return ShapeRaster::Shadow(outerW, outerH, float(radius), float(blur)); })
         .texture;
 }
 
-PictureCache::Texture PictureCache::Get(const Key& key, int width, int height,
-                                        const std::function<std::vector<std::uint32_t>()>& draw) {
-    if (width <= 0 || height <= 0) return {};
-    const Entry& entry = cache_.Get(key, [&] {
-        std::vector<std::uint32_t> pixels = draw();
-        const bool opaque = std::all_of(pixels.begin(), pixels.end(),
-                                        [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
-        return std::make_pair(Entry{OwnedTexture(Upload(renderer_, pixels, width, height)), opaque},
-                              pixels.size() * sizeof(std::uint32_t));
-    });
-    return {entry.texture.get(), entry.opaque};
+std::pair<PictureCache::Entry, std::size_t> PictureCache::MakeEntry(std::vector<std::uint32_t> pixels,
+                                                                    int width, int height) {
+    const bool opaque =
+        std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+    return {Entry{OwnedTexture(Upload(renderer_, pixels, width, height)), opaque},
+            pixels.size() * sizeof(std::uint32_t)};
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
-#include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/Catalogue.h"
@@ -35,14 +36,25 @@ class PictureCache {
     void EndFrame() { cache_.EndFrame(); }
 
   private:
-    using Key = std::tuple<int, std::vector<float>, int, int>;
+    // What a texture is drawn from: the picture's shape (or one of the cache's own kinds), the numbers of its
+    // style, the revision of a picture read from a file, and the size in pixels; of a fixed size, so that
+    // looking a texture up allocates nothing.
+    using Look = std::array<float, 10>;
+    using Key = std::tuple<int, Look, unsigned long, int, int>;
     struct Entry {
         OwnedTexture texture;
         bool opaque = false;
     };
 
-    Texture Get(const Key& key, int width, int height,
-                const std::function<std::vector<std::uint32_t>()>& draw);
+    // The texture kept for key; when there is none, draw() paints its width x height pixels.
+    template <class Draw>
+    Texture Get(const Key& key, int width, int height, Draw draw) {
+        if (width <= 0 || height <= 0) return {};
+        const Entry& entry = cache_.Get(key, [&] { return MakeEntry(draw(), width, height); });
+        return {entry.texture.get(), entry.opaque};
+    }
+    // A texture of the pixels, with the bytes it holds.
+    std::pair<Entry, std::size_t> MakeEntry(std::vector<std::uint32_t> pixels, int width, int height);
 
     SDL_Renderer* renderer_;
     FrameCache<Key, Entry> cache_;
