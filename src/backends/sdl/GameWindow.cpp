@@ -176,12 +176,12 @@ void GameWindow::DrawAdvert(InterstitialOverlay& overlay) {
     advertRedraw_ = false;
 }
 
-void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
+void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer, std::uint64_t signature) {
     const std::shared_ptr<Element> held = held_.lock();
     drawer.Draw(engine, held && held->ActiveInHierarchy() ? held.get() : nullptr);
     platform.WriteCaptures();
     SDL_RenderPresent(renderer_);
-    drawn_ = FrameSignature::Of(engine);
+    drawn_ = signature;
     redraw_ = false;
 }
 
@@ -190,7 +190,7 @@ void GameWindow::Start(Engine& engine, SdlPlatform& platform, Renderer& drawer) 
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
     advertPainter_ = std::make_unique<InterstitialPainter>(renderer_);
-    Present(engine, platform, drawer);
+    Present(engine, platform, drawer, FrameSignature::Of(engine));
     lastFrame_ = SDL_GetPerformanceCounter();
 }
 
@@ -214,7 +214,7 @@ bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, i
             // that showed the advert was lifted over the advert.
             lastFrame_ = SDL_GetPerformanceCounter();
             held_.reset();
-            Present(engine, platform, drawer);
+            Present(engine, platform, drawer, FrameSignature::Of(engine));
         }
         return !closed_ && !platform.quitRequested();
     }
@@ -239,8 +239,9 @@ bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, i
     if (advert.showing()) {
         // The frame opened an advert: it covers the game from now on, and takes every press and key.
         DrawAdvert(advert);
-    } else if (redraw_ || platform.capturesPending() || (frameDue && FrameSignature::Of(engine) != drawn_)) {
-        Present(engine, platform, drawer);
+    } else if (const bool mustDraw = redraw_ || platform.capturesPending(); mustDraw || frameDue) {
+        const std::uint64_t signature = FrameSignature::Of(engine);
+        if (mustDraw || signature != drawn_) Present(engine, platform, drawer, signature);
     }
     return !platform.quitRequested();
 }

@@ -53,7 +53,8 @@ class GameWindow {
     void Handle(const SDL_Event& event, Engine& engine);
     // The events that arrive within millis (-1: however long the first one takes, 0: those already here).
     static std::vector<SDL_Event> WaitForEvents(int millis);
-    void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer);
+    // Draws and shows the frame whose signature is given, with the captures it was asked for.
+    void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer, std::uint64_t signature);
     Micros SinceLastFrame(Uint64 now) const;
     // The reference position of a press event, through the letterbox; false for any other event.
     bool PressPosition(const SDL_Event& event, float& x, float& y) const;
