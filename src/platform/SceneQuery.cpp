@@ -90,6 +90,18 @@ Element* SceneQuery::Cell(const Element& board, long long row, long long column)
     return board.child(static_cast<std::size_t>(row * columns + column));
 }
 
+std::vector<std::string> SceneQuery::BoardRows(const Element& board) {
+    std::vector<std::string> rows;
+    for (long long row = 0; Cell(board, row, 0); ++row) {
+        std::string marks;
+        for (long long column = 0; const Element* cell = Cell(board, row, column); ++column) {
+            marks += cell->tag == "Selected" ? 'X' : cell->tag == "Blocked" ? '#' : '.';
+        }
+        rows.push_back(std::move(marks));
+    }
+    return rows;
+}
+
 std::optional<std::string> SceneQuery::ReadField(const std::string& className,
                                                  const std::string& field) const {
     if (Scene* scene = engine_.activeScene()) {

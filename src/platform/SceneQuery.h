@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 class Element;
 class Engine;
@@ -22,6 +23,8 @@ class SceneQuery {
     Element* VisibleBoard() const;
     // Cell (row, column) of a board: child row * gridColumns + column, null outside the board.
     static Element* Cell(const Element& board, long long row, long long column);
+    // The board's rows, top first, one mark a cell: 'X' selected, '#' blocked, '.' free.
+    static std::vector<std::string> BoardRows(const Element& board);
     // Field of the first component named className that describes it, else the process-wide value
     // "className.field", else nothing. A field "reference.member" follows a reference field to the element
     // it holds: its "interactable" or "active", else a field of a component on it ("MainPanelAnim.speed").

@@ -61,13 +61,6 @@ bool ParseSeconds(const std::string& text, double& value) {
     return stop == text.c_str() + text.size() && std::isfinite(value);
 }
 
-char CellMark(const Element* cell) {
-    if (!cell) return '.';
-    if (cell->tag == "Selected") return 'X';
-    if (cell->tag == "Blocked") return '#';
-    return '.';
-}
-
 }  // namespace
 
 const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
@@ -225,14 +218,7 @@ bool ScriptDriver::Board(const Args&) {
         Fail("no visible board");
         return true;
     }
-    const std::size_t columns = static_cast<std::size_t>(board->gridColumns);
-    const std::size_t rows = board->childCount() / columns;
-    for (std::size_t row = 0; row < rows; ++row) {
-        std::string marks;
-        for (std::size_t column = 0; column < columns; ++column)
-            marks += CellMark(board->child(row * columns + column));
-        Print(marks);
-    }
+    for (const std::string& row : SceneQuery::BoardRows(*board)) Print(row);
     return true;
 }
 

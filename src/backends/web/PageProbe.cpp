@@ -100,14 +100,7 @@ EMSCRIPTEN_KEEPALIVE const char* notakto_board() {
     const Element* board = query ? query->VisibleBoard() : nullptr;
     if (!board) return Answer("");
     std::string lines;
-    for (long long row = 0;; ++row) {
-        const Element* first = SceneQuery::Cell(*board, row, 0);
-        if (!first) break;
-        for (long long column = 0; const Element* cell = SceneQuery::Cell(*board, row, column); ++column) {
-            lines += cell->tag == "Selected" ? 'X' : cell->tag == "Blocked" ? '#' : '.';
-        }
-        lines += '\n';
-    }
+    for (const std::string& row : SceneQuery::BoardRows(*board)) lines += row + '\n';
     return Answer(lines);
 }
 }
