@@ -7,7 +7,6 @@ file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/backends/web/*.c
 target_sources(notakto_sdl PRIVATE ${web_sources})
 
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
-set(font_dir /usr/share/fonts/truetype/dejavu)
 # SDL's emscripten audio calls the helpers of emscripten's library listed in the file, which only its port
 # adds by itself (the file keeps their "$" names away from the shell).
 set(web_common_links -sALLOW_MEMORY_GROWTH=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
@@ -23,12 +22,12 @@ foreach(face DejaVuSans DejaVuSans-Bold)
   set(subset ${font_subset_dir}/${face}.ttf)
   add_custom_command(OUTPUT ${subset}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${font_subset_dir}
-      COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${font_dir}/${face}.ttf --output-file=${subset}
+      COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${notakto_font_dir}/${face}.ttf --output-file=${subset}
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
               --layout-features=* --legacy-kern --drop-tables+=FFTM,MATH
-      DEPENDS ${font_dir}/${face}.ttf VERBATIM)
+      DEPENDS ${notakto_font_dir}/${face}.ttf VERBATIM)
   list(APPEND font_subsets ${subset})
-  list(APPEND font_preloads "SHELL:--preload-file ${subset}@${font_dir}/${face}.ttf")
+  list(APPEND font_preloads "SHELL:--preload-file ${subset}@${notakto_font_dir}/${face}.ttf")
 endforeach()
 add_custom_target(notakto_page_fonts DEPENDS ${font_subsets})
 

@@ -2,8 +2,9 @@
 //   node web/serve.mjs FOLDER [PORT]   prints "http://127.0.0.1:PORT/" once it listens
 // PORT 0 (or a port in use) takes any free port. Only files inside FOLDER are served.
 import { createServer } from 'node:http';
-import { createReadStream, statSync } from 'node:fs';
+import { createReadStream, realpathSync, statSync } from 'node:fs';
 import { extname, join, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -64,7 +65,9 @@ export function serve(folder, port = 0) {
   });
 }
 
-if (import.meta.url === `file://${process.argv[1]}`) {
+// Run as a command (not imported): node gives the module's URL with links resolved and characters such as
+// blanks escaped, so the comparison is made between real paths.
+if (process.argv[1] && realpathSync(process.argv[1]) === fileURLToPath(import.meta.url)) {
   const [folder, port] = process.argv.slice(2);
   if (!folder || !statSync(folder, { throwIfNoEntry: false })?.isDirectory()) {
     console.error('serve: usage: node web/serve.mjs FOLDER [PORT]');

@@ -9,9 +9,17 @@ constexpr Color kInk{0.08f, 0.10f, 0.17f, 1};
 constexpr Color kAccent{0.20f, 0.62f, 0.56f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
 
-PictureStyle Style(PictureShape shape, Color fill, Color stroke, float corner, float line) {
+constexpr PictureStyle Style(PictureShape shape, Color fill, Color stroke, float corner, float line) {
     return PictureStyle{shape, fill, stroke, corner, line};
 }
+
+// Looks that more than one picture wears: a plain and a chosen button, and a free cell.
+constexpr PictureStyle kPlainButton =
+    Style(PictureShape::Panel, {0.22f, 0.26f, 0.38f, 1}, {0.35f, 0.40f, 0.55f, 1}, 0.3f, 0.04f);
+constexpr PictureStyle kChosenButton =
+    Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f);
+constexpr PictureStyle kFreeCell =
+    Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f);
 
 SoundStyle Clip(Waveform wave, std::vector<float> notes, float noteSeconds, float gain) {
     return SoundStyle{wave, std::move(notes), noteSeconds, gain};
@@ -30,10 +38,8 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("Card", Style(PictureShape::Panel, {0.12f, 0.15f, 0.24f, 1}, kAccent, 0.06f, 0.01f));
     catalogue.AddPicture(
         "Button", Style(PictureShape::Panel, {0.27f, 0.45f, 0.85f, 1}, {0.45f, 0.62f, 1, 1}, 0.3f, 0.04f));
-    catalogue.AddPicture("normal", Style(PictureShape::Panel, {0.22f, 0.26f, 0.38f, 1},
-                                         {0.35f, 0.40f, 0.55f, 1}, 0.3f, 0.04f));
-    catalogue.AddPicture("selected",
-                         Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f));
+    catalogue.AddPicture("normal", kPlainButton);
+    catalogue.AddPicture("selected", kChosenButton);
     catalogue.AddPicture("WinBanner", Style(PictureShape::Panel, kAccent, kGold, 0.25f, 0.04f));
     catalogue.AddPicture("LoseBanner", Style(PictureShape::Panel, {0.80f, 0.30f, 0.32f, 1},
                                              {1, 0.62f, 0.62f, 1}, 0.25f, 0.04f));
@@ -48,15 +54,11 @@ void FillArtCatalogue(Catalogue& catalogue) {
                                                   {0.35f, 0.40f, 0.55f, 1}, 0.05f, 0.02f));
     catalogue.AddPicture("TurnPill", Style(PictureShape::Panel, {0.16f, 0.20f, 0.31f, 1},
                                            {0.30f, 0.36f, 0.52f, 1}, 0.5f, 0.04f));
-    catalogue.AddPicture("unSelectedSprite",
-                         Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
+    catalogue.AddPicture("unSelectedSprite", kFreeCell);
     // The Solitaire numbering toggle, on and off, and a cell freed by a withdrawal (drawn as a free cell).
-    catalogue.AddPicture("NumberingOn",
-                         Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f));
-    catalogue.AddPicture("NumberingOff", Style(PictureShape::Panel, {0.22f, 0.26f, 0.38f, 1},
-                                               {0.35f, 0.40f, 0.55f, 1}, 0.3f, 0.04f));
-    catalogue.AddPicture("FreedCell",
-                         Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f));
+    catalogue.AddPicture("NumberingOn", kChosenButton);
+    catalogue.AddPicture("NumberingOff", kPlainButton);
+    catalogue.AddPicture("FreedCell", kFreeCell);
     catalogue.AddPicture("UserSprite",
                          Style(PictureShape::Cross, kTile, {0.89f, 0.27f, 0.33f, 1}, 0.14f, 0.16f));
     catalogue.AddPicture("MachineSprite", Style(PictureShape::BlockedCell, {0.33f, 0.36f, 0.45f, 1},

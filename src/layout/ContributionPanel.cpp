@@ -1,7 +1,6 @@
 #include "layout/ContributionPanel.h"
 
 #include "layout/LayoutKit.h"
-#include "match/DemoScript.h"
 #include "match/FlowManager.h"
 #include "sharing/CompanySocialRedirects.h"
 
@@ -44,11 +43,7 @@ void AddContributionPanel(Element& mainPanel, Animator& slides, FlowManager& flo
 
     AddPageButtons(card, card.AddComponent<CompanySocialRedirects>());
 
-    Element& device = AddTextButton(card, "DeviceInfoButton", {28, 484, 444, 64}, "normal", "Device info",
-                                    "DemoScript.GoFade", {}, 24);
-    DemoScript& fade = device.AddComponent<DemoScript>();
-    fade.scene = "DeviceInfo";
-    device.press->handler = [&fade] { fade.GoFade(); };
+    AddSceneButton(card, "DeviceInfoButton", {28, 484, 444, 64}, "Device info", "DeviceInfo");
 
     AddTextButton(card, "ContributionClose", {150, 574, 200, 64}, "Button", "Close",
                   "FlowManager.ContributiondeSelect", [&flow] { flow.ContributiondeSelect(); });

@@ -6,7 +6,6 @@
 #include "deviceinfo/DeviceInfoBackKey.h"
 #include "deviceinfo/GetAllDetails.h"
 #include "layout/LayoutKit.h"
-#include "match/DemoScript.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -48,10 +47,6 @@ void BuildDeviceInfoScene(Engine&, Scene& scene) {
                              "A test advert is ready a moment after this screen opens.", 16);
     hint.textColor = kSoftText;
 
-    Element& back =
-        AddTextButton(root, "BackButton", {20, 790, 200, 64}, "normal", "Back", "DemoScript.GoFade", {}, 24);
-    DemoScript& fade = back.AddComponent<DemoScript>();
-    fade.scene = "StartScene";
-    back.press->handler = [&fade] { fade.GoFade(); };
-    root.AddChild("BackKey").AddComponent<DeviceInfoBackKey>().back = &fade;
+    DemoScript& back = AddSceneButton(root, "BackButton", {20, 790, 200, 64}, "Back", "StartScene");
+    root.AddChild("BackKey").AddComponent<DeviceInfoBackKey>().back = &back;
 }

@@ -39,7 +39,7 @@ void AddShareColumn(Element& card, SocialRedirects& share) {
               "SocialRedirects.TwitterShare", [&share] { share.TwitterShare(); })
         .text = "Twitter";
     Element& hint = AddLabel(card, "ShareHint", {250, 420, 220, 60}, "Can your friends beat it?", 20);
-    hint.textColor = {0.75f, 0.80f, 0.92f, 1};
+    hint.textColor = kSoftText;
 }
 
 // The screenshot's frame on the card; the picture read back covers the frame's caption.
@@ -69,7 +69,7 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
 
     // Covered by a result banner when there is one; the title of a game without one.
     Element& title = AddLabel(card, "GameOverTitle", {0, 30, kCardShown.w, 40}, "GAME OVER", 26, true);
-    title.textColor = {0.55f, 0.90f, 0.82f, 1};
+    title.textColor = kAccentText;
     AddScreenShot(root, card);
     AddShareColumn(card, card.AddComponent<SocialRedirects>());
     Element& replay = AddButton(card, "GameOverReplay", {40, 600, 200, 72}, "Button", "NoTakToLogic.Reset",

@@ -47,16 +47,14 @@ void AddHeader(Element& root, GsmeController& controller) {
     controller.Header = &header;
     controller.GameText = &AddLabel(header, "GameText", {0, 14, 508, 56}, "NOTAKTO", 36, true);
     controller.MaxSelection = &AddLabel(header, "MaxSelection", {0, 74, 508, 36}, "Never three in a row", 22);
-    controller.MaxSelection->textColor = {0.75f, 0.80f, 0.92f, 1};
+    controller.MaxSelection->textColor = kSoftText;
 }
 
 void AddToolbar(Element& root, GsmeController& controller) {
     AddSoundSwitch(root, {24, 164, 56, 56}, controller);
-    Element& rules = AddButton(root, "RulesButton", {460, 164, 56, 56}, "normal", "GsmeController.ShowRules",
-                               [&controller] { controller.ShowRules(); });
-    // A std::string, not the literal: g++ 12 -O3 warns falsely (-Wrestrict) on a one-character literal.
-    rules.text = std::string("?");
-    rules.textBold = true;
+    AddTextButton(
+        root, "RulesButton", {460, 164, 56, 56}, "normal", "?", "GsmeController.ShowRules",
+        [&controller] { controller.ShowRules(); }, 32);
     AddTextButton(
         root, "QuitButton", {92, 164, 88, 56}, "normal", "Quit", "GsmeController.QuitFromApp",
         [&controller] { controller.QuitFromApp(); }, 22);
@@ -89,7 +87,7 @@ void AddFooter(Element& root, GsmeController& controller, NoTakToLogic& logic) {
 
 void BuildGamePlayScene(Engine&, Scene& scene) {
     Element& root = scene.root();
-    AddPanel(root, "Background", {0, 0, 540, 960}, "Background");
+    AddPanel(root, "Background", kScreen, "Background");
 
     Element& blink = AddPanel(root, "blink", {0, 0, 0, 0}, "blink");
     blink.active = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "match/AudioManager.h"
+#include "match/DemoScript.h"
 #include "platform/Animator.h"
 #include "platform/SoundSource.h"
 
@@ -38,6 +39,15 @@ Element& AddTextButton(Element& parent, const std::string& name, Rect rect, cons
     button.textSize = textSize;
     button.textBold = true;
     return button;
+}
+
+DemoScript& AddSceneButton(Element& parent, const std::string& name, Rect rect, const std::string& text,
+                           const std::string& scene) {
+    Element& button = AddTextButton(parent, name, rect, "normal", text, "DemoScript.GoFade", {}, 24);
+    DemoScript& fade = button.AddComponent<DemoScript>();
+    fade.scene = scene;
+    button.press->handler = [&fade] { fade.GoFade(); };
+    return fade;
 }
 
 Element& AddOverlayCard(Element& parent, const std::string& name, Rect shown, Rect hidden,

@@ -6,11 +6,14 @@
 
 class Animator;
 class AudioManager;
+class DemoScript;
 class SoundSource;
 
-// The reference screen every layout is drawn on, and the soft colour of secondary texts.
+// The reference screen every layout is drawn on, the soft colour of secondary texts and the accent colour
+// of headings.
 constexpr Rect kScreen{0, 0, 540, 960};
 constexpr Color kSoftText{0.75f, 0.80f, 0.92f, 1};
+constexpr Color kAccentText{0.55f, 0.90f, 0.82f, 1};
 
 // Small builders the scene layouts share: panels, labels, buttons and sound sources.
 Element& AddPanel(Element& parent, const std::string& name, Rect rect, const std::string& picture = {});
@@ -24,6 +27,9 @@ Element& AddButton(Element& parent, const std::string& name, Rect rect, const st
 Element& AddTextButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
                        const std::string& text, const std::string& operation, std::function<void()> handler,
                        float textSize = 26);
+// A plain button with a caption that fades to the scene: a DemoScript on the button, bound to its GoFade.
+DemoScript& AddSceneButton(Element& parent, const std::string& name, Rect rect, const std::string& text,
+                           const std::string& scene);
 // A card that slides between hidden and shown over a full-screen shade: the shade dims what the card hides
 // and takes every press that misses the card. Both follow the animator's parameter; without an animator
 // given, the card carries one of its own.

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Rect kShown{20, 36, 500, 888};
 constexpr Rect kHidden{20, 980, 500, 888};
-constexpr Color kAccentText{0.55f, 0.90f, 0.82f, 1};
 
 Element& AddParagraph(Element& parent, const std::string& name, Rect rect, const std::string& text) {
     Element& paragraph = AddLabel(parent, name, rect, text, 21);

@@ -8,7 +8,7 @@ void DemoScript::GoFade() {
 }
 
 void DemoScript::DescribeFields(FieldTable& table) const {
-    table.Add("scene", [this] { return scene; });
+    table.AddText("scene", scene);
     table.Add("loadToColor", [this] {
         const Color& c = loadToColor;
         return ValueFormat::Number(c.r) + " " + ValueFormat::Number(c.g) + " " + ValueFormat::Number(c.b) +

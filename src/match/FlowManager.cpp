@@ -3,7 +3,6 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
-#include "platform/ValueFormat.h"
 
 std::string FlowManager::BoardLevel;
 std::string FlowManager::GameName;
@@ -34,14 +33,14 @@ void FlowManager::Update() {
 }
 
 void FlowManager::DescribeFields(FieldTable& table) const {
-    table.AddElement("MainPanelAnim", [this] { return MainPanelAnim ? &MainPanelAnim->element() : nullptr; });
-    table.AddElement("clickAud", [this] { return clickAud ? &clickAud->element() : nullptr; });
-    table.AddElement("NextBtton", [this] { return NextBtton; });
-    table.Add("State", [this] { return State; });
-    table.Add("study", [this] { return ValueFormat::Bool(study); });
-    table.Add("contri", [this] { return ValueFormat::Bool(contri); });
-    table.AddElement("gameSelectionFeild", [this] { return gameSelectionFeild; });
-    table.AddElement("Menufeild", [this] { return Menufeild; });
+    table.AddOwner("MainPanelAnim", MainPanelAnim);
+    table.AddOwner("clickAud", clickAud);
+    table.AddRef("NextBtton", NextBtton);
+    table.AddText("State", State);
+    table.AddFlag("study", study);
+    table.AddFlag("contri", contri);
+    table.AddRef("gameSelectionFeild", gameSelectionFeild);
+    table.AddRef("Menufeild", Menufeild);
 }
 
 void FlowManager::PlayClick() {

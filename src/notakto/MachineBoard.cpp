@@ -10,16 +10,13 @@ void MachineBoard::Take(const std::vector<std::vector<Element*>>& grid, int side
     takenList_.assign(candidates.begin(), candidates.end());
     totalAvailable_ = totalAvailable;
     side_ = std::clamp(side, 0, kMaxSide);
+    grid_ = GridMirror(grid, side_);
     CellSet selected;
     candidates_ = CellSet{};
     candidateCount_ = 0;
-    for (int r = 0; r < side_; ++r) {
-        for (int c = 0; c < side_; ++c) {
-            const int index = r * side_ + c;
-            const bool inGrid = r < static_cast<int>(grid.size()) && c < static_cast<int>(grid[r].size());
-            cells_[index] = inGrid ? grid[r][c] : nullptr;
-            if (cells_[index] && cells_[index]->tag == "Selected") selected.Add(index);
-        }
+    for (int index = 0; index < side_ * side_; ++index) {
+        const Element* cell = grid_.At(index);
+        if (cell && cell->tag == "Selected") selected.Add(index);
     }
     for (const Element* candidate : candidates) {
         const int index = IndexOf(candidate);
@@ -57,8 +54,5 @@ int MachineBoard::IndexOf(const Element* cell) const {
     for (int rank = 0; rank < candidateCount_; ++rank) {
         if (candidateCells_[rank] == cell) return candidateIndices_[rank];
     }
-    for (int index = 0; index < side_ * side_; ++index) {
-        if (cells_[index] == cell) return index;
-    }
-    return kNoCell;
+    return grid_.Locate(cell);
 }

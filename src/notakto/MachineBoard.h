@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/CellSet.h"
+#include "board/GridMirror.h"
 #include "board/LineBoard.h"
 
 class Element;
@@ -45,7 +46,7 @@ class MachineBoard {
     std::vector<const Element*> takenList_;  // the candidate list as it was handed in
     int totalAvailable_ = 0;
     int side_ = 0;
-    std::array<const Element*, kMaxCells> cells_{};
+    GridMirror grid_;
     LineBoard start_;
     CellSet candidates_;
     std::array<const Element*, kMaxCells> candidateCells_{};

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/FileContents.h"
+#include "support/ShellOutput.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -121,11 +120,6 @@ void PrintTo(const Launch& run, std::ostream* os) {
     *os << run.name;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class Runs : public ::testing::TestWithParam<Launch> {};
 
 TEST_P(Runs, EndWithTheExpectedStatusAndLines) {
@@ -133,14 +127,10 @@ TEST_P(Runs, EndWithTheExpectedStatusAndLines) {
     std::string command = run.command;
     command.replace(command.find("notakto"), 7, "'" NOTAKTO_BINARY "'");
     const TempFolder folder;
-    FILE* pipe = popen(("{ " + command + " ; } 2>'" + (folder / "err") + "'").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
-    const int status = pclose(pipe);
+    const auto [out, status] = RunCommand("{ " + command + " ; } 2>'" + (folder / "err") + "'");
+    ASSERT_NE(status, -1);
     EXPECT_EQ(out, run.out);
-    EXPECT_EQ(ReadAll(folder / "err"), run.err);
+    EXPECT_EQ(FileContents(folder / "err"), run.err);
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), run.status);
 }
@@ -195,12 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, HelpListsTheFlagsAndTheExitStatuses) {
-    FILE* pipe = popen("'" NOTAKTO_BINARY "' --help", "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, got);
-    EXPECT_EQ(pclose(pipe), 0);
+    const auto [out, status] = RunCommand("'" NOTAKTO_BINARY "' --help");
+    ASSERT_NE(status, -1);
+    EXPECT_EQ(status, 0);
     for (const char* part :
          {"--size 3..10", "--data-dir DIR", "--ad-fill SECONDS|never", "ad: load", "65536", "Exit status"})
         EXPECT_NE(out.find(part), std::string::npos) << part;

@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/FileContents.h"
 #include "support/PngImage.h"
+#include "support/ShellOutput.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -30,13 +31,6 @@ void PrintTo(const Scenario& scenario, std::ostream* os) {
 }
 
 const std::filesystem::path kFolder = std::filesystem::path(NOTAKTO_TEST_DATA) / "scenarios";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<Scenario> AllScenarios() {
     std::vector<Scenario> scenarios;
@@ -65,14 +59,10 @@ TEST_P(Scenarios, PrintTheExpectedOutput) {
     const std::string command = "cd '" + work.string() + "' && '" + NOTAKTO_BINARY +
                                 "' --headless --seed 7 --data-dir data " + scenario.flags + " --script '" +
                                 (kFolder / (scenario.name + ".script")).string() + "' </dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    const int status = pclose(pipe);
+    const auto [out, status] = RunCommand(command);
+    ASSERT_NE(status, -1);
 
-    EXPECT_EQ(out, ReadFile(kFolder / (scenario.name + ".expected")));
+    EXPECT_EQ(out, FileContents(kFolder / (scenario.name + ".expected")));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == scenario.status) << status;
     // The run leaves in its data folder exactly the screenshots it announced, each a picture of the screen.
     std::set<std::string> announced, written;

@@ -150,9 +150,7 @@ TEST(ProcessValues, StartFreshAndReadTheWayTheDriverPrintsThem) {
 TEST(ProcessValues, TheBoardReferenceReadsAsAbsentOnceItsSceneIsGone) {
     PlayFixture play;
     play.Open(TwoUsers(3));
-    play.Tap("GsmeController.GoToHome");
-    play.clock.Seconds(0.5);
-    ASSERT_EQ(play.engine.ActiveSceneName(), "StartScene");
+    ASSERT_EQ(play.GoHome(), "StartScene");
     EXPECT_EQ(play.engine.processValues().Read("GsmeController.GridSelected"), "none");
     EXPECT_EQ(play.engine.processValues().Read("FlowManager.flow"), "flow");
 }

@@ -119,9 +119,7 @@ TEST(BoardSize, ASecondPressBeforeTheLoadWins) {
 TEST(BoardSize, APressWhileTheMenuUncoversIsStoredButLeavesTheMenu) {
     PlayFixture play;
     play.OpenAndStart(TwoUsers(3));
-    play.Tap("GsmeController.GoToHome");
-    play.clock.Seconds(0.5);
-    ASSERT_EQ(play.engine.ActiveSceneName(), "StartScene");
+    ASSERT_EQ(play.GoHome(), "StartScene");
     play.Tap("FlowManager.OnPlaySelect");
     play.Tap("FlowManager.SolitareSelected");
     play.Tap("FlowManager.GetBoardDetails", "6/6");

@@ -107,9 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Operations, ModeButtons,
 TEST(Home, TheMenuComesBackWithPlayAgainstTheMachine) {
     PlayFixture play;
     play.OpenAndStart(TwoUsers(3, "Second"));
-    play.Tap("GsmeController.GoToHome");
-    play.clock.Seconds(0.5);
-    ASSERT_EQ(play.engine.ActiveSceneName(), "StartScene");
+    ASSERT_EQ(play.GoHome(), "StartScene");
     EXPECT_TRUE(GsmeController::SinglePlayer);
     EXPECT_EQ(GsmeController::FristPlayerName, "First");
     EXPECT_EQ(play.controller().PlaywithComp->picture, "selected");
@@ -132,9 +130,7 @@ TEST(Sound, TheSwitchCarriesAcrossScenes) {
     EXPECT_EQ(play.controller().AudImage->picture, "audOff");
     EXPECT_EQ(play.Count("sound: TapAud"), taps) << "the switch plays no tap";
 
-    play.Tap("GsmeController.GoToHome");
-    play.clock.Seconds(0.5);
-    ASSERT_EQ(play.engine.ActiveSceneName(), "StartScene");
+    ASSERT_EQ(play.GoHome(), "StartScene");
     EXPECT_FALSE(play.controller().audIsOn);
     EXPECT_FALSE(GsmeController::SoundAllowed);
     EXPECT_EQ(Volumes(play.controller()), (std::vector<float>{0, 0, 0, 1}));

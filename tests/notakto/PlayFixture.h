@@ -48,6 +48,13 @@ struct PlayFixture {
         clock.Step();
     }
 
+    // Taps Home on the game screen and lets half a second of the fade run; returns the scene then showing.
+    std::string GoHome() {
+        Tap("GsmeController.GoToHome");
+        clock.Seconds(0.5);
+        return engine.ActiveSceneName();
+    }
+
     // Presses the cell and runs the frame that delivers the press.
     void Press(int r, int c) {
         engine.QueuePress(Cell(r, c));

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -14,14 +13,10 @@
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
 #include "render/PngWriter.h"
+#include "support/FileContents.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void Touch(const std::string& path) {
     std::ofstream(path) << "partial";
@@ -131,7 +126,7 @@ TEST(CaptureWriting, AReplacedPictureIsAlwaysWhole) {
     });
     int reads = 0, whole = 0;
     do {
-        const std::string bytes = ReadFile(path);
+        const std::string bytes = FileContents(path);
         ++reads;
         whole += bytes == std::string(first.begin(), first.end()) ||
                  bytes == std::string(second.begin(), second.end());

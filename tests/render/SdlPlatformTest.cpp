@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "backends/sdl/AudioOutput.h"
 #include "backends/sdl/Mixer.h"
@@ -15,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 #include "render/Renderer.h"
+#include "support/FileContents.h"
 #include "support/PngImage.h"
 #include "support/TempFolder.h"
 
@@ -79,9 +79,7 @@ TEST(SdlPlatform, HandsLinksToTheDesktopOpenerAsOneArgumentWithoutAShell) {
     }
     setenv("PATH", path.c_str(), 1);
     ASSERT_TRUE(std::filesystem::exists(received)) << "the opener did not answer within 20 s";
-    std::ifstream answer(received);
-    const std::string text((std::istreambuf_iterator<char>(answer)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "1|" + url);
+    EXPECT_EQ(FileContents(received), "1|" + url);
     EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 

@@ -3,6 +3,7 @@
 // screen while it draws. Run after `scripts/web --build`:  node web/bench/figures.mjs [LOADS]
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { gzipSync, brotliCompressSync, constants } from 'node:zlib';
 import { serve } from '../serve.mjs';
 import { launchBrowser, openGame, probe, settled, tapBox } from '../tests/support/browser.mjs';
@@ -64,7 +65,7 @@ try {
   for (let row = 0; row < 10; row += 2) {
     for (let column = 0; column < 10; column += 3) {
       await tapBox(game, await probe.cell(game, row, column));
-      await new Promise((done) => setTimeout(done, 250));
+      await sleep(250);
     }
   }
   const costs = await game.evaluate(() => frameCosts);

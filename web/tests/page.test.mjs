@@ -7,8 +7,11 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { serve } from '../serve.mjs';
-import { launchBrowser, openGame, phone, pixel, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
+import {
+  launchBrowser, openGame, phone, pixel, probe, screenshot, settled, tapBox, until, waitForFirstFrame,
+} from './support/browser.mjs';
 import { buildFolder, pageFolder } from './support/paths.mjs';
 
 const bars = [10, 12, 26];  // the letterbox's bars
@@ -101,12 +104,12 @@ test('a loading cover shows while the game downloads; turned sideways, the lette
   assert.ok(!near(pixel(cover, 585, 1266), bars), 'the cover is drawn');
   assert.equal(await page.$eval('#status', (line) => line.textContent.length > 0), true);
   release();
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
+  await waitForFirstFrame(page);
   assert.equal(await page.$eval('#loading', (element) => element.hidden), true);
 
   await page.setViewport({ ...phone, width: 844, height: 390 });
   await page.waitForFunction(() => document.getElementById('canvas').width === 2532, { timeout: 5000 });
-  await new Promise((done) => setTimeout(done, 300));
+  await sleep(300);
   const sideways = await screenshot(page, join(shots, 'landscape.png'));
   // 540 x 960 fitted to 1170 pixels high is 658 wide: bars of 937 pixels on the left and on the right.
   for (const x of [20, 900, 1632, 2510]) assert.ok(near(pixel(sideways, x, 585), bars), `bar at x ${x}`);
@@ -119,14 +122,14 @@ test('from the splash to the menu to a 3 x 3 game against the machine, played to
   assert.equal(await probe.scene(page), 'Splash');
   const play = await settled(page, (p) => probe.control(p, 'FlowManager.OnPlaySelect'), 'the menu');
   assert.equal(await probe.scene(page), 'StartScene');
-  await new Promise((done) => setTimeout(done, 600));  // the fade uncovers the menu
+  await sleep(600);  // the fade uncovers the menu
   const menu = await screenshot(page, join(shots, 'menu.png'));
   for (const y of [100, 2430]) assert.ok(near(pixel(menu, 585, y), bars), `menu bar at y ${y}`);
 
   // Headless chromium lets sound start at once; a phone holds it back until the first touch, as here.
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
   await tapBox(page, play);
-  await until(page, async (p) => (await page.evaluate(() => Module.SDL2.audioContext.state)) === 'running',
+  await until(page, async (p) => (await p.evaluate(() => Module.SDL2.audioContext.state)) === 'running',
     'the sound, after the first touch');
   // Notakto, its options as they stand (against the machine, the user first), then the board size.
   await tapBox(page, await settled(page, (p) => probe.control(p, 'FlowManager.NotaktoeSelected'), 'Notakto'));
@@ -139,7 +142,7 @@ test('from the splash to the menu to a 3 x 3 game against the machine, played to
   await tapBox(page, size3);
   await until(page, async (p) => (await probe.scene(p)) === 'GamePlay', 'the game screen');
   await until(page, async (p) => freeCells(await probe.board(p)) === 9, 'the 3 x 3 board');
-  await new Promise((done) => setTimeout(done, 900));  // the fade uncovers the board
+  await sleep(900);  // the fade uncovers the board
 
   // Touch the cells in reading order: every free one gets the user's X and, while a cell is free, the
   // machine's X after it, until no cell is free. The user moved first, so an odd count of marks means the
@@ -156,7 +159,7 @@ test('from the splash to the menu to a 3 x 3 game against the machine, played to
         const now = await probe.board(p);
         return now.split('\n')[row][column] === 'X' && (marks(now) === marks(board) + 2 || freeCells(now) === 0);
       }, `the user's mark on cell ${row} ${column} and the machine's answer`);
-      await new Promise((done) => setTimeout(done, 300));
+      await sleep(300);
       const drawn = await screenshot(page, row + column === 0 ? join(shots, 'game.png') : undefined);
       assert.ok(differs(playing, drawn, cell) > 10, `the X is drawn on cell ${row} ${column}`);
     }
@@ -194,7 +197,7 @@ test('the screenshot of the game end is kept in the browser and survives a reloa
   assert.deepEqual([width.readUInt32BE(0), width.readUInt32BE(4)], [1170, 2532], 'the whole screen');
 
   await page.reload();
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
+  await waitForFirstFrame(page);
   assert.deepEqual(await stored(), header);
   const size = await page.evaluate(() => FS.stat('/notakto/captured.png').size);
   assert.ok(size > 1000, 'the game reads it back from its data folder');
@@ -212,7 +215,7 @@ test('the back gesture and Escape are the back key: the game screen goes home, t
   await page.goBack();
   await until(page, async (p) => (await probe.scene(p)) === 'StartScene', 'the menu after the back gesture');
   await settled(page, (p) => probe.control(p, 'FlowManager.OnPlaySelect'), 'the main menu');
-  await new Promise((done) => setTimeout(done, 1000));
+  await sleep(1000);
   await page.goBack();
   await until(page, (p) => p.url() === 'about:blank', 'the page left at the menu root', 5000);
 });
@@ -220,7 +223,7 @@ test('the back gesture and Escape are the back key: the game screen goes home, t
 test('share links open in a new tab that has no hold on the game', async () => {
   page = await openGame(browser, `${base}?game=NoTak&size=3&mode=users`);
   await until(page, (p) => probe.cell(p, 0, 0), 'the board');
-  await new Promise((done) => setTimeout(done, 900));  // the board takes presses 0.4 s after the start
+  await sleep(900);  // the board takes presses 0.4 s after the start
   for (let board = await probe.board(page); board.includes('.'); board = await probe.board(page)) {
     const at = board.replace(/\n/g, '').indexOf('.');
     await tapBox(page, await probe.cell(page, Math.floor(at / 3), at % 3));
@@ -258,7 +261,7 @@ test('the address opens the game screen directly; values of unknown form are ign
   // A mouse works like a finger.
   page = await openGame(browser, `${base}?size=5&mode=users`);
   const cell = await until(page, (p) => probe.cell(p, 2, 2), 'the board');
-  await new Promise((done) => setTimeout(done, 600));
+  await sleep(600);
   await page.mouse.click(cell.x + cell.w / 2, cell.y + cell.h / 2);
   await until(page, async (p) => (await probe.board(p)).split('\n')[2][2] === 'X', 'a mark by mouse');
   await page.close();
@@ -271,7 +274,7 @@ test('quitting ends the game in the page, which offers a new start', async () =>
   assert.equal(await probe.scene(page), '', 'the game is gone');
   assert.notEqual(await page.evaluate(() => Module.SDL2.audioContext?.state), 'running', 'and its sound');
   await Promise.all([page.waitForNavigation(), page.tap('#again')]);
-  await page.waitForFunction(() => window.Module && Module.firstFrameMs !== undefined, { timeout: 30_000 });
+  await waitForFirstFrame(page);
   assert.equal(await probe.scene(page), 'GamePlay');
   await page.close();
 });
@@ -284,13 +287,13 @@ test("the device screen's test advert covers the game, counts down, and a touch 
   const show = await settled(page, (p) => probe.control(p, 'GoogleAdvertise.ShowAdd'), 'the advert button');
   const title = await probe.find(page, 'Title');
   await until(page, (p) => p.lines.includes('Add loaded'), 'the advert loaded');
-  await new Promise((done) => setTimeout(done, 1200));  // it is ready a second after it was asked for
+  await sleep(1200);  // it is ready a second after it was asked for
   const screen = await screenshot(page, join(shots, 'device-info.png'));
 
   await tapBox(page, show);
   await until(page, (p) => p.lines.includes('About to show add'), 'the advert');
   const shown = Date.now();
-  await new Promise((done) => setTimeout(done, 400));
+  await sleep(400);
   const advert = await screenshot(page, join(shots, 'advert.png'));
   assert.ok(differs(screen, advert, title) > 10, 'the advert covers the screen');
   // The close button, 56 pixels square 20 from the top right corner of the 540 x 960 screen, through the
@@ -298,11 +301,11 @@ test("the device screen's test advert covers the game, counts down, and a touch 
   const scale = 390 / 540;
   const close = { x: (464 + 28) * scale, y: (844 - 960 * scale) / 2 + (20 + 28) * scale, w: 0, h: 0 };
   await tapBox(page, close);
-  await new Promise((done) => setTimeout(done, 400));
+  await sleep(400);
   assert.ok(differs(screen, await screenshot(page), title) > 10, 'the advert stays for its countdown');
-  await new Promise((done) => setTimeout(done, Math.max(0, shown + 3400 - Date.now())));
+  await sleep(Math.max(0, shown + 3400 - Date.now()));
   await tapBox(page, close);
-  await new Promise((done) => setTimeout(done, 500));
+  await sleep(500);
   assert.equal(differs(screen, await screenshot(page), title), 0, 'the screen as it was');
   assert.equal(await probe.scene(page), 'DeviceInfo');
   await page.close();

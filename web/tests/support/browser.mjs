@@ -3,6 +3,7 @@
 import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
 import puppeteer from 'puppeteer-core';
 import { decodePng, pixel } from './png.mjs';
 
@@ -107,7 +108,7 @@ export async function until(page, check, what, timeout = 15_000) {
     const value = await check(page);
     if (value) return value;
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((done) => setTimeout(done, 50));
+    await sleep(50);
   }
 }
 
@@ -115,7 +116,7 @@ export async function until(page, check, what, timeout = 15_000) {
 export async function settled(page, find, what, timeout = 15_000) {
   let last = await until(page, find, what, timeout);
   for (const end = Date.now() + timeout; Date.now() < end;) {
-    await new Promise((done) => setTimeout(done, 250));
+    await sleep(250);
     const now = await find(page);
     if (now && JSON.stringify(now) === JSON.stringify(last)) return now;
     last = now || last;
