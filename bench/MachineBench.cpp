@@ -8,6 +8,7 @@
 
 #include "BitboardPlayouts.h"
 #include "QuietPlatform.h"
+#include "board/LineBoard.h"
 #include "layout/Scenes.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/WinStreak.h"
@@ -30,9 +31,7 @@ class MachinePosition {
         while (!logic_->StartIsClear) engine_.Frame(kFrame);
         Random play(static_cast<std::uint64_t>(side * 100 + playable));
         for (int attempt = 0; attempt < 10000 && !reached_; ++attempt) {
-            for (const auto& line : logic_->GridMatrix) {
-                for (Element* cell : line) cell->tag = "Untagged";
-            }
+            logic_->Restore(LineBoard(side));
             logic_->PossibilityCheckForMachine();
             while (logic_->TotalAvailableCell > playable) {
                 Element* cell = logic_->AvailableCellHolder[play.Range(0, logic_->TotalAvailableCell)];
@@ -41,12 +40,8 @@ class MachinePosition {
             }
             reached_ = logic_->TotalAvailableCell == playable;
         }
-        for (const auto& line : logic_->GridMatrix) {
-            for (Element* cell : line) {
-                if (cell->tag == "Selected") marked_.push_back(static_cast<int>(tags_.size()));
-                tags_.push_back(cell->tag);
-            }
-        }
+        position_ = logic_->board();
+        position_.marked().ForEach([this](int cell) { marked_.push_back(cell); });
         candidates_.assign(logic_->AvailableCellHolder.begin(),
                            logic_->AvailableCellHolder.begin() + playable);
         for (Element* cell : candidates_) {
@@ -72,10 +67,7 @@ class MachinePosition {
     // Back to the position, with the machine to move, as after the user's mark.
     void Restore() {
         logic_->StopRoutines("GameOverWindow");
-        std::size_t i = 0;
-        for (const auto& line : logic_->GridMatrix) {
-            for (Element* cell : line) cell->tag = tags_[i++];
-        }
+        logic_->Restore(position_);
         logic_->PossibilityCheckForMachine();
         logic_->GameOver = false;
         logic_->InputIsNotAllowed = false;
@@ -88,7 +80,7 @@ class MachinePosition {
     Engine engine_;
     NoTakToLogic* logic_ = nullptr;
     bool reached_ = false;
-    std::vector<std::string> tags_;
+    LineBoard position_;
     std::vector<Element*> candidates_;
     std::vector<int> marked_;
     std::vector<int> candidateIndices_;
@@ -113,7 +105,7 @@ void BM_MachineAnalysis(benchmark::State& state) {
     NoTakToLogic& logic = position.logic();
     const std::vector<Element*>& candidates = position.candidates();
     for (auto _ : state) {
-        logic.TakeMachineBoard(candidates);
+        logic.PreparePlayouts(candidates);
         for (Element* candidate : candidates) {
             WinStreak* streak = candidate->GetComponent<WinStreak>();
             for (int i = 0; i < 100; ++i) {

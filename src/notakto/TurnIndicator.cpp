@@ -17,3 +17,8 @@ void TurnIndicator::Update() {
         label->text = logic->FirstUserTurn ? "User 1" : "User 2";
     }
 }
+
+void TurnIndicator::DescribeFields(FieldTable& table) const {
+    table.Add("logic", logic);
+    table.Add("label", label);
+}

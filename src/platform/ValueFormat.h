@@ -15,5 +15,5 @@ std::string Number(double value);
 std::string Number(float value);
 std::string Text(const std::optional<std::string>& value);
 std::string Ref(const Element* element);
-std::string Refs(const std::vector<Element*>& elements);
+std::string Refs(const std::vector<const Element*>& elements);
 }  // namespace ValueFormat

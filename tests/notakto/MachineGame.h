@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "board/LineBoard.h"
 #include "layout/Scenes.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
@@ -27,13 +28,15 @@ class MachineGame {
     }
     Element& At(int r, int c) const { return *logic->GridMatrix[r][c]; }
 
-    // Tags the board by hand ('X' "Selected", '#' "Blocked", else "Untagged") and recounts.
+    // Puts the board into the position ('X' marked, '#' blocked, else free) and recounts.
     void Tag(const std::vector<std::string>& rows) {
-        for (int r = 0; r < logic->Height; ++r) {
-            for (int c = 0; c < logic->width; ++c) {
-                At(r, c).tag = rows[r][c] == 'X' ? "Selected" : rows[r][c] == '#' ? "Blocked" : "Untagged";
-            }
+        const int side = static_cast<int>(rows.size());
+        CellSet marked, blocked;
+        for (int i = 0; i < side * side; ++i) {
+            if (rows[i / side][i % side] == 'X') marked.Add(i);
+            if (rows[i / side][i % side] == '#') blocked.Add(i);
         }
+        logic->Restore(LineBoard(side, marked, blocked));
         logic->PossibilityCheckForMachine();
     }
     // The board as rows of 'X', '#' and '.'.
