@@ -9,9 +9,10 @@ void RandomPlayout::Prepare(const LineBoard& board, const std::vector<int>& cand
         rankOf_[static_cast<std::size_t>(cell)] = static_cast<std::int8_t>(count_);
         cells_[static_cast<std::size_t>(count_++)] = static_cast<std::uint8_t>(cell);
     }
+    marker_ = count_ <= kSmall ? kSmallMarked : kMarked;
     // Only a window whose two other cells are marked or candidates, one at least a candidate, can ever block.
     const auto rankOf = [&](int cell) {
-        return board.IsMarked(cell) ? kMarked
+        return board.IsMarked(cell) ? marker_
                                     : static_cast<std::uint8_t>(rankOf_[static_cast<std::size_t>(cell)]);
     };
     int stored = 0;

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "board/LineBoard.h"
 #include "layout/Scenes.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
+#include "support/BoardRows.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 
@@ -30,13 +30,7 @@ class MachineGame {
 
     // Puts the board into the position ('X' marked, '#' blocked, else free) and recounts.
     void Tag(const std::vector<std::string>& rows) {
-        const int side = static_cast<int>(rows.size());
-        CellSet marked, blocked;
-        for (int i = 0; i < side * side; ++i) {
-            if (rows[i / side][i % side] == 'X') marked.Add(i);
-            if (rows[i / side][i % side] == '#') blocked.Add(i);
-        }
-        logic->Restore(LineBoard(side, marked, blocked));
+        logic->Restore(BoardFromRows(rows));
         logic->PossibilityCheckForMachine();
     }
     // The board as rows of 'X', '#' and '.'.

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "board/LineBoard.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
+#include "support/BoardRows.h"
 #include "support/FakePlatform.h"
 
 // A Notakto component on a hand-built square board, for the machine's playouts. Each row is a text with
@@ -31,12 +31,7 @@ class MachineTestBoard {
         });
         engine.OpenFirstScene("Board");
         while (!logic->StartIsClear) engine.Frame(kMicrosPerSecond / 10);
-        CellSet marked, blocked;
-        for (int i = 0; i < side * side; ++i) {
-            if (rows[i / side][i % side] == 'X') marked.Add(i);
-            if (rows[i / side][i % side] == '#') blocked.Add(i);
-        }
-        logic->Restore(LineBoard(side, marked, blocked));
+        logic->Restore(BoardFromRows(rows));
         Recount();
     }
 
