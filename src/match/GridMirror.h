@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/LineGeometry.h"
+#include "platform/FieldTable.h"
 
 class Element;
 
@@ -35,6 +36,26 @@ class GridMirror {
                 {&component.DiagonalTopLeft, &component.DiagonalTopRight, &component.DiagonalBottomLeft,
                  &component.DiagonalBottomRight, &component.VerticalTop, &component.VerticalBottom,
                  &component.HorizontalLeft, &component.HorizontalRight}};
+    }
+
+    // A game component's grid size and neighbour-scan fields as fields of its table.
+    template <class Component>
+    static void DescribeScan(FieldTable& table, const Component& component) {
+        table.Add("Height", component.Height);
+        table.Add("width", component.width);
+        table.Add("k", component.k);
+        table.Add("posRow", component.posRow);
+        table.Add("posCol", component.posCol);
+        table.Add("HoldInstanceRow", component.HoldInstanceRow);
+        table.Add("HoldInstanceCol", component.HoldInstanceCol);
+        table.Add("DiagonalTopLeft", component.DiagonalTopLeft);
+        table.Add("DiagonalTopRight", component.DiagonalTopRight);
+        table.Add("DiagonalBottomLeft", component.DiagonalBottomLeft);
+        table.Add("DiagonalBottomRight", component.DiagonalBottomRight);
+        table.Add("VerticalTop", component.VerticalTop);
+        table.Add("VerticalBottom", component.VerticalBottom);
+        table.Add("HorizontalLeft", component.HorizontalLeft);
+        table.Add("HorizontalRight", component.HorizontalRight);
     }
 
     GridMirror() = default;
