@@ -1,7 +1,5 @@
 #include "notakto/MachinePlayouts.h"
 
-#include <algorithm>
-
 #include "match/GridMirror.h"
 
 void MachinePlayouts::Prepare(const GridMirror& grid, const LineBoard& board,
@@ -15,11 +13,6 @@ void MachinePlayouts::Prepare(const GridMirror& grid, const LineBoard& board,
     playouts_.Prepare(board, cells);
     for (int rank = 0; rank < playouts_.count(); ++rank)
         rankCells_[rank] = grid.At(playouts_.Candidate(rank));
-}
-
-bool MachinePlayouts::PreparedFor(const LineBoard& board, const std::vector<Element*>& candidates) const {
-    return prepared_ && board_ == board &&
-           std::equal(list_.begin(), list_.end(), candidates.begin(), candidates.end());
 }
 
 int MachinePlayouts::RankOf(const Element* candidate) const {

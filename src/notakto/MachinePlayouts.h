@@ -16,7 +16,14 @@ class MachinePlayouts {
     void Prepare(const GridMirror& grid, const LineBoard& board, const std::vector<Element*>& candidates);
     // Were the playouts prepared on this very board for a list with these very entries, in this order?
     // Compared by content, so that another list at the same address is never taken for it.
-    bool PreparedFor(const LineBoard& board, const std::vector<Element*>& candidates) const;
+    // Asked before every playout, so kept to a few comparisons.
+    bool PreparedFor(const LineBoard& board, const std::vector<Element*>& candidates) const {
+        if (!prepared_ || candidates.size() != list_.size() || !(board == board_)) return false;
+        for (std::size_t i = 0; i < list_.size(); ++i) {
+            if (candidates[i] != list_[i]) return false;
+        }
+        return true;
+    }
 
     // The candidate's rank in the prepared list, or -1 when it is none.
     int RankOf(const Element* candidate) const;

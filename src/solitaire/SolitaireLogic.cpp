@@ -154,10 +154,11 @@ void SolitaireLogic::ReTurn(Element* gmObj) {
         // as a rescan of the list, one blocked cell after another, leaves them: on the last cell kept, or,
         // with none kept, on the last one freed, and the direction arrays emptied.
         Element* lastScanned = blockedCell.back();
+        std::vector<const Element*> freedCells;
+        freed.ForEach([&](int index) { freedCells.push_back(grid_.At(index)); });
         std::vector<Element*> kept;
         for (Element* cell : blockedCell) {
-            const int index = grid_.Locate(cell);
-            if (index == kNoCell || !freed.Has(index)) {
+            if (std::find(freedCells.begin(), freedCells.end(), cell) == freedCells.end()) {
                 kept.push_back(cell);
                 continue;
             }
