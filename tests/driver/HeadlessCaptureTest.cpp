@@ -45,4 +45,29 @@ TEST(HeadlessCapture, WritesThePictureOfTheFrameThatAskedForIt) {
     EXPECT_NE(centre("Cell0"), centre("Cell12"));
 }
 
+// The screenshot is of the game, not of the player's keyboard: the focus ring is left out.
+TEST(HeadlessCapture, LeavesTheFocusRingOut) {
+    const TempFolder temp;
+    std::ostringstream out;
+    HeadlessPlatform platform(out, temp.path().string());
+    Engine engine(platform, 3, ResetProcessValues);
+    RegisterScenes(engine);
+    ApplyQuickStart(QuickStart{"NoTak", 3, false, "First"});
+    ASSERT_TRUE(engine.OpenFirstScene("GamePlay"));
+    ScriptDriver driver(engine, platform);
+    driver.Execute("wait 0.5");
+    platform.CaptureScreen("before.png");
+    driver.Execute("frame");
+    driver.Execute("key tab");
+    platform.CaptureScreen("after.png");
+    driver.Execute("frame");
+    ASSERT_EQ(driver.failed(), false) << out.str();
+    ASSERT_NE(engine.FocusRingElement(), nullptr);
+
+    PngImage before, after;
+    ASSERT_TRUE(PngImage::Load((temp.path() / "before.png").string(), before));
+    ASSERT_TRUE(PngImage::Load((temp.path() / "after.png").string(), after));
+    EXPECT_EQ(before.pixels, after.pixels);
+}
+
 }  // namespace
