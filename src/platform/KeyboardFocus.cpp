@@ -46,10 +46,9 @@ Element* KeyboardFocus::Handle(const FocusOrder& order, Key key) {
         shown_ = true;
         return nullptr;
     }
-    if (key == Key::Enter || key == Key::Space) {
-        stop_ = stop->handle();
-        return Focused(order);
-    }
+    // Activating leaves the focus where it was moved to: a card opened over that stop hands it back once
+    // it has gone.
+    if (key == Key::Enter || key == Key::Space) return Focused(order);
     if (arrow) {
         MoveOnBoard(*stop, key);
         return nullptr;

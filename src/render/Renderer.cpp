@@ -23,9 +23,9 @@ constexpr float kPressedShade = 0.8f;  // a control held down is drawn this much
 const PictureStyle kFlash = {PictureShape::Glow, {1, 0.86f, 0.45f, 1}, {0, 0, 0, 0}, 0, 0};
 // The focus ring, in reference pixels: its gap to the element, its bright band and the dark edges that
 // keep it visible on light tiles and dark panels alike.
-constexpr float kRingGap = 4;
-constexpr float kRingBand = 4;
-constexpr float kRingEdge = 1.5f;
+constexpr float kRingGap = 2.5f;
+constexpr float kRingBand = 3.5f;
+constexpr float kRingEdge = 1.25f;
 constexpr float kRingCorner = 0.3f;  // for an element whose own picture has square corners
 constexpr Color kRingColor{1, 0.85f, 0.2f, 1};
 constexpr Color kRingEdgeColor{0.03f, 0.04f, 0.08f, 1};

@@ -145,6 +145,8 @@ TEST_F(FocusScreen, APressTakesTheFocusAlongAndHidesTheRing) {
     EXPECT_EQ(Focused(), "Cell5");
 }
 
+// A card over the focused stop takes the focus while it shows, a press on the card's control included;
+// the stop has it again once the card has gone.
 TEST_F(FocusScreen, AFocusThatLosesItsStopFallsBackAndComesBackWithIt) {
     Find("Board").focusDefault = true;
     EXPECT_EQ(Focused(), "Cell4") << "a default stop comes first";
@@ -156,6 +158,8 @@ TEST_F(FocusScreen, AFocusThatLosesItsStopFallsBackAndComesBackWithIt) {
     Find("Card").rect = {0, 0, 540, 960};
     EXPECT_EQ(Focused(), "OnCard");
     EXPECT_EQ(engine.FocusRingElement(), &Find("OnCard"));
+    Keys({Key::Enter});
+    EXPECT_EQ(trace, std::vector<std::string>{"OnCard"});
     Find("Card").rect = {0, 650, 540, 200};
     Find("Low").active = true;
     EXPECT_EQ(Focused(), "Low");
@@ -164,7 +168,7 @@ TEST_F(FocusScreen, AFocusThatLosesItsStopFallsBackAndComesBackWithIt) {
     engine.activeScene()->root().active = false;
     EXPECT_EQ(Focused(), "none");
     Keys({Key::Tab, Key::Enter});
-    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(trace.size(), 1u);
 }
 
 TEST_F(FocusScreen, TheRingHidesWhileTheFocusedCellIsCoveredAndStaysShownOverScenes) {

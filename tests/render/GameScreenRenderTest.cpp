@@ -104,7 +104,7 @@ TEST_F(GameScreenRenderTest, DrawsTheFocusRingAroundTheFocusedCellOnceAKeyIsUsed
     Open(5);
     auto beside = [this](std::size_t cell) {
         const Rect world = board->child(cell)->WorldRect();
-        return std::pair<int, int>{int(world.x - 7), int(world.y + world.h / 2)};
+        return std::pair<int, int>{int(world.x - 5), int(world.y + world.h / 2)};
     };
     const Color ring{1, 0.85f, 0.2f, 1};
     auto ringAt = [&](std::size_t cell) {
