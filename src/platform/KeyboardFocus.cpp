@@ -32,7 +32,8 @@ Element* KeyboardFocus::CellOf(Element& board) const {
         return cell.get();
     const std::size_t columns = static_cast<std::size_t>(board.gridColumns);
     const std::size_t rows = board.childCount() / columns;
-    return board.child(rows > 0 ? (rows - 1) / 2 * columns + (columns - 1) / 2 : 0);
+    const std::size_t centre = (rows > 0 ? (rows - 1) / 2 : 0) * columns + (columns - 1) / 2;
+    return board.child(centre < board.childCount() ? centre : 0);
 }
 
 Element* KeyboardFocus::Handle(const FocusOrder& order, Key key) {
@@ -67,15 +68,15 @@ void KeyboardFocus::MoveOnBoard(Element& board, Key key) {
     const auto at =
         std::find_if(cells.begin(), cells.end(), [cell](const auto& each) { return each.get() == cell; });
     if (at == cells.end()) return;
-    const long long columns = board.gridColumns;
-    const long long rows = static_cast<long long>(cells.size()) / columns;
-    long long row = (at - cells.begin()) / columns, column = (at - cells.begin()) % columns;
-    if (key == Key::Up) row = std::max(0LL, row - 1);
-    if (key == Key::Down) row = std::min(rows - 1, row + 1);
-    if (key == Key::Left) column = std::max(0LL, column - 1);
-    if (key == Key::Right) column = std::min(columns - 1, column + 1);
+    const std::size_t columns = static_cast<std::size_t>(board.gridColumns);
+    std::size_t index = static_cast<std::size_t>(at - cells.begin());
+    const std::size_t column = index % columns;
+    if (key == Key::Up && index >= columns) index -= columns;
+    if (key == Key::Down && index + columns < cells.size()) index += columns;
+    if (key == Key::Left && column > 0) --index;
+    if (key == Key::Right && column + 1 < columns && index + 1 < cells.size()) ++index;
     stop_ = board.handle();
-    cell_ = cells[static_cast<std::size_t>(row * columns + column)];
+    cell_ = cells[index];
 }
 
 void KeyboardFocus::Pressed(Element& element) {

@@ -186,4 +186,31 @@ TEST_F(FocusScreen, TheRingHidesWhileTheFocusedCellIsCoveredAndStaysShownOverSce
     EXPECT_EQ(engine.FocusRingElement(), &Find("Left"));
 }
 
+// A board whose last row is short (a layout fault) still moves only onto cells it has.
+TEST(FocusOnAShortBoard, MovesOnlyOntoItsCells) {
+    FakePlatform platform;
+    Engine engine(platform, 1);
+    engine.RegisterScene("Short", [](Engine&, Scene& scene) {
+        Element& board = scene.root().AddChild("Board");
+        board.rect = {0, 0, 400, 200};
+        board.gridColumns = 4;
+        for (int i = 0; i < 6; ++i) {
+            Element& cell = board.AddChild("Cell" + std::to_string(i));
+            cell.rect = {100.0f * (i % 4), 100.0f * (i / 4), 100, 100};
+            cell.press = PressBinding{"Board.Cell", "", [] {}};
+        }
+    });
+    ASSERT_TRUE(engine.OpenFirstScene("Short"));
+    auto after = [&engine](std::initializer_list<Key> keys) {
+        for (Key key : keys) {
+            engine.QueueKey(key);
+            engine.Frame(16667);
+        }
+        return engine.FocusedElement()->name;
+    };
+    EXPECT_EQ(after({Key::Tab}), "Cell1");
+    EXPECT_EQ(after({Key::Down, Key::Right, Key::Right}), "Cell5");
+    EXPECT_EQ(after({Key::Up, Key::Right, Key::Right, Key::Down}), "Cell3");
+}
+
 }  // namespace
