@@ -54,7 +54,6 @@ class Engine {
     // the screen has nowhere for it to rest; and what its ring is drawn around, null while it is hidden.
     Element* FocusedElement() const;
     Element* FocusRingElement() const;
-    const KeyboardFocus& focus() const { return focus_; }
 
     void Frame(Micros dt);
     long long frame() const { return frame_; }
