@@ -71,12 +71,8 @@ void NoTakToLogic::ShowCount() {
         AvailableCellCount->text = "Available Cell: " + std::to_string(TotalAvailableCell);
 }
 
-int NoTakToLogic::IndexOf(const Element* cell) const {
-    return grid_.Locate(cell);
-}
-
 bool NoTakToLogic::IsPlayable(const Element* cell) const {
-    const int index = IndexOf(cell);
+    const int index = grid_.Locate(cell);
     return index != kNoCell && board_.IsFree(index);
 }
 
@@ -152,7 +148,7 @@ void NoTakToLogic::UserTurn(Element* gmObj) {
 void NoTakToLogic::MakeSlectionInBoard(const std::string& member, Element* gmObj) {
     if (TotalAvailableCell < 1 || !gmObj) return;
     const bool mark = member == "User" || member == "Machine" || member == "First" || member == "Second";
-    const int index = IndexOf(gmObj);
+    const int index = grid_.Locate(gmObj);
     if (mark) {
         if (index != kNoCell && !board_.IsMarked(index)) {
             board_.Mark(index);

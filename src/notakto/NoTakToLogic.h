@@ -124,8 +124,6 @@ class NoTakToLogic : public Component {
 
   private:
     bool HasBoard() const;
-    // The cell's index in the grid; kNoCell for a cell that is not in it.
-    int IndexOf(const Element* cell) const;
     // Is the cell in the grid and free on the board?
     bool IsPlayable(const Element* cell) const;
     void ShowCount();
