@@ -25,9 +25,10 @@ class RandomPlayout {
     // The candidate's rank in the list, or -1 for a cell that is no candidate.
     int RankOf(int cell) const;
 
-    // One playout whose first mark is the candidate of the rank: true when that mark's side also makes the
-    // last mark. draw(n) gives a uniformly drawn number in 0..n-1; it is asked for one whenever at least two
-    // candidates are free, and with the free candidates kept packed in a fixed order it picks the next mark.
+    // One playout whose first mark is the candidate of the rank (0..count() - 1): true when that mark's side
+    // also makes the last mark. draw(n) gives a uniformly drawn number in 0..n-1; it is asked for one
+    // whenever at least two candidates are free, and with the free candidates kept packed in a fixed order it
+    // picks the next mark.
     template <class Draw>
     bool Run(int rank, Draw&& draw) const;
 
