@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "backends/sdl/HouseAdClient.h"
 #include "backends/sdl/InterstitialOverlay.h"
@@ -76,6 +77,22 @@ TEST(HouseAdClient, AReleasedAdvertsLoadIsDroppedAndTheCardsComeInTurn) {
         titles += client.overlay().card()->title + " ";
     }
     EXPECT_EQ(titles, "Solitaire Notakto Solitaire ");
+}
+
+// Loads queued while others are pending grow the loader's queue under the waiting worker; every one is
+// served all the same.
+TEST(HouseAdLoader, LoadsQueuedWhileOthersArePendingAreAllServed) {
+    HouseAdLoader loader;
+    std::vector<std::shared_ptr<HouseAdLoader::Load>> loads;
+    for (int i = 0; i < 64; ++i) {
+        loads.push_back(std::make_shared<HouseAdLoader::Load>());
+        loader.Start(loads.back(), 200ms - i * 2ms);
+        std::this_thread::sleep_for(1ms);  // the worker is waiting for the earliest load when the next comes
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (loader.pending() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    for (const auto& load : loads) EXPECT_TRUE(load->ready.load());
 }
 
 // An overlay on a clock the test moves.
