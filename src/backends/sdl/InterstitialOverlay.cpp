@@ -1,34 +1,26 @@
 #include "backends/sdl/InterstitialOverlay.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
-InterstitialOverlay::InterstitialOverlay(Clock clock) : clock_(std::move(clock)) {}
-
-Micros InterstitialOverlay::Now() const {
-    if (clock_) return clock_();
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+InterstitialOverlay::InterstitialOverlay(Clock clock) : clock_(SteadyClock::Or(std::move(clock))) {}
 
 void InterstitialOverlay::Open(const HouseAdCreative& card) {
     card_ = card;
-    openedAt_ = Now();
+    openedAt_ = clock_();
     ++opened_;
 }
 
 int InterstitialOverlay::SecondsLeft() const {
     if (!showing()) return 0;
-    const Micros left = kCountdown - (Now() - openedAt_);
+    const Micros left = kCountdown - (clock_() - openedAt_);
     if (left <= 0) return 0;
     return static_cast<int>((left + kMicrosPerSecond - 1) / kMicrosPerSecond);
 }
 
 int InterstitialOverlay::WaitMillis() const {
     if (!showing() || Closable()) return -1;
-    const Micros left = kCountdown - (Now() - openedAt_);
+    const Micros left = kCountdown - (clock_() - openedAt_);
     const Micros toTick = left - (SecondsLeft() - 1) * kMicrosPerSecond;
     return static_cast<int>(std::clamp<Micros>((toTick + 999) / 1000, 1, INT_MAX));
 }

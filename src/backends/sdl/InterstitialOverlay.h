@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "backends/sdl/HouseAdCreative.h"
+#include "backends/sdl/SteadyClock.h"
 #include "platform/Rect.h"
 #include "platform/Time.h"
 
@@ -12,7 +12,7 @@
 // card, and the game's screen is uncovered as it was. Positions are in reference pixels (540 x 960).
 class InterstitialOverlay {
   public:
-    using Clock = std::function<Micros()>;
+    using Clock = SteadyClock::Source;
 
     static constexpr Micros kCountdown = 3 * kMicrosPerSecond;
     static constexpr Rect kCloseButton{464, 20, 56, 56};
@@ -38,8 +38,6 @@ class InterstitialOverlay {
     std::uint64_t Signature() const;
 
   private:
-    Micros Now() const;
-
     Clock clock_;
     std::optional<HouseAdCreative> card_;
     Micros openedAt_ = 0;
