@@ -39,10 +39,11 @@ DisplayMode WindowDisplayMode(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill)
+SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill,
+                         CaptureWriter::FileWrite write)
     : dataDir_(std::move(dataDir)),
       mixer_(mixer),
-      writer_(WakeTheLoop),
+      writer_(WakeTheLoop, std::move(write)),
       adverts_(adFill),
       system_([] { return HostFacts::Read(); }, GraphicsFacts::Software(),
               [this] { return WindowDisplayMode(renderer_); }) {
@@ -100,6 +101,8 @@ void SdlPlatform::CaptureScreen(const std::string& fileName) {
 }
 
 std::optional<Bitmap> SdlPlatform::LoadPicture(const std::string& path) {
+    // Until the writer is done, the file holds the previous capture (or none): the frame itself is newer.
+    if (std::optional<FrameGrab> frame = writer_.Unwritten(path)) return frame->ToBitmap();
     return PngDecoder::Load(path);
 }
 
