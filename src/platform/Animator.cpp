@@ -30,6 +30,12 @@ bool Animator::GetBool(const std::string& parameter) const {
     return found != parameters_.end() && found->second;
 }
 
+bool Animator::HasParameter(const std::string& parameter) const {
+    return parameters_.count(parameter) > 0 ||
+           std::any_of(tracks_.begin(), tracks_.end(),
+                       [&parameter](const Track& track) { return track.parameter == parameter; });
+}
+
 void Animator::AddTrack(Track track) {
     track.progress = GetBool(track.parameter) ? 1.0f : 0.0f;
     tracks_.push_back(track);

@@ -30,6 +30,8 @@ class Animator : public Component {
 
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;
+    // Does the animator know the parameter: has a track of it, or has it been set?
+    bool HasParameter(const std::string& parameter) const;
     void AddTrack(Track track);
     bool Animating() const;
 
