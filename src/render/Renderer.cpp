@@ -89,7 +89,7 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rec
     const PictureStyle* style = engine.catalogue().Picture(element.picture);
     if (!style) {
         if (const Catalogue::StoredBitmap* stored = engine.catalogue().BitmapNamed(element.picture))
-            DrawBitmap(*stored, box);
+            DrawBitmap(element.picture, *stored, box);
         return;
     }
     if (box.w <= 0 || box.h <= 0 || box.w > kLargestPicture || box.h > kLargestPicture) return;
@@ -119,10 +119,11 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rec
     SDL_RenderCopy(target_, picture.texture, nullptr, &box);
 }
 
-void Renderer::DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box) {
+void Renderer::DrawBitmap(const std::string& name, const Catalogue::StoredBitmap& stored,
+                          const SDL_Rect& box) {
     const BitmapScaler::Box fitted = BitmapScaler::Fit(stored.bitmap, {box.x, box.y, box.w, box.h});
     if (fitted.w <= 0 || fitted.h <= 0 || fitted.w > kLargestPicture || fitted.h > kLargestPicture) return;
-    const PictureCache::Texture picture = pictures_.Bitmap(stored, fitted.w, fitted.h);
+    const PictureCache::Texture picture = pictures_.Bitmap(name, stored, fitted.w, fitted.h);
     if (!picture.texture) return;
     SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(picture.texture, 255, 255, 255);

@@ -26,7 +26,7 @@ class Renderer {
     void DrawElement(const Engine& engine, const Element& element, float originX, float originY);
     void DrawPicture(const Engine& engine, const Element& element, SDL_Rect box);
     // A picture read from a file, in its own proportions, centred in the box.
-    void DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
+    void DrawBitmap(const std::string& name, const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
     void DrawShadow(const SDL_Rect& box, int radius);
     void DrawBursts(const Engine& engine);
 
