@@ -14,6 +14,7 @@
 #include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
+#include "render/PngCodec.h"
 #include "render/PngWriter.h"
 #include "support/FileContents.h"
 #include "support/PngImage.h"
@@ -118,8 +119,8 @@ TEST(CaptureWriting, AReplacedPictureIsAlwaysWhole) {
     std::vector<std::uint8_t> noise(side * side * 3), flat(side * side * 3, 40);
     for (std::size_t i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
-    const std::vector<std::uint8_t> first = PngWriter::Encode(side, side, noise);
-    const std::vector<std::uint8_t> second = PngWriter::Encode(side, side, flat);
+    const std::vector<std::uint8_t> first = PngCodec::Encode(side, side, noise);
+    const std::vector<std::uint8_t> second = PngCodec::Encode(side, side, flat);
     ASSERT_TRUE(PngWriter::Write(path, side, side, noise));
 
     std::atomic<bool> done{false};

@@ -14,7 +14,7 @@
 #include "backends/sdl/SdlLog.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
-#include "render/PngDecoder.h"
+#include "render/PngCodec.h"
 #include "render/PngWriter.h"
 
 extern char** environ;
@@ -103,7 +103,7 @@ void SdlPlatform::CaptureScreen(const std::string& fileName) {
 std::optional<Bitmap> SdlPlatform::LoadPicture(const std::string& path) {
     // Until the writer is done, the file holds the previous capture (or none): the frame itself is newer.
     if (std::optional<FrameGrab> frame = writer_.Unwritten(path)) return frame->ToBitmap();
-    return PngDecoder::Load(path);
+    return PngCodec::Load(path);
 }
 
 void SdlPlatform::WriteCaptures() {
