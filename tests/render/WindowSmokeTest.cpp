@@ -108,6 +108,11 @@ TEST(WindowSmoke, TwoGamesWithSoundCapturesAndAnAdvert) {
     if (!wanted || std::string(wanted) != "1" || !std::getenv("DISPLAY"))
         GTEST_SKIP() << "set NOTAKTO_WINDOW_TESTS=1 and DISPLAY to play the window";
     SdlLog::UsePlainLines();
+    // SDL's own software renderer onto the window's own framebuffer, the same on every machine: a GL
+    // driver's threads are none of ours (and Mesa's software one is not built for the thread sanitizer,
+    // whose reports about it would only be noise).
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     const TempFolder data;
     {
