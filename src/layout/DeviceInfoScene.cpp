@@ -33,7 +33,7 @@ void AddDetails(Element& root) {
 void BuildDeviceInfoScene(Engine&, Scene& scene) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
-    AddLabel(root, "Title", {0, 44, 540, 60}, "Device info", 44, true);
+    AddDisplayLabel(root, "Title", {0, 44, 540, 60}, "Device info", 44);
     Element& subtitle = AddLabel(root, "Subtitle", {0, 104, 540, 32}, "What this device tells the game", 21);
     subtitle.textColor = kSoftText;
 

@@ -8,7 +8,7 @@ void BuildSplashScene(Engine&, Scene& scene) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
     AddPanel(root, "Logo", {190, 300, 160, 160}, "UserSprite");
-    AddLabel(root, "Title", {0, 500, 540, 70}, "Notakto & Solitaire", 48, true);
+    AddDisplayLabel(root, "Title", {0, 500, 540, 70}, "Notakto & Solitaire", 48);
     Element& tagline = AddLabel(root, "Tagline", {0, 574, 540, 36}, "Never three in a row", 24);
     tagline.textColor = kSoftText;
     root.AddChild("SplashHandler").AddComponent<SplashHandler>();

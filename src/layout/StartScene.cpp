@@ -24,7 +24,7 @@ Element& AddHeader(Element& root) {
     for (int i = 0; i < 3; ++i) {
         AddPanel(header, "Tile" + std::to_string(i), {204 + 46 * static_cast<float>(i), 0, 40, 40}, tiles[i]);
     }
-    AddLabel(header, "Title", {0, 56, 540, 64}, "Notakto & Solitaire", 44, true);
+    AddDisplayLabel(header, "Title", {0, 56, 540, 64}, "Notakto & Solitaire", 44);
     Element& tagline = AddLabel(header, "Tagline", {0, 120, 540, 34}, "Never three in a row", 22);
     tagline.textColor = kSoftText;
     return header;
@@ -63,5 +63,5 @@ void BuildStartScene(Engine&, Scene& scene) {
     AddStudyPanel(mainPanel, slides, flow);
     AddContributionPanel(mainPanel, slides, flow);
 
-    AddRulesPanel(root, controller, kRulesCard);
+    AddRulesPanel(root, controller, kRulesCard, RulesFor::BothGames);
 }
