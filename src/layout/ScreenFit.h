@@ -26,6 +26,8 @@ struct Spot {
 constexpr Spot kTop{0, 0, 0.5f, 0};
 constexpr Spot kMiddle{0, 0, 0.5f, 0.5f};
 constexpr Spot kBottom{0, 0, 0.5f, 1};
+// Where the reference layout put it within a parent that is placed itself.
+constexpr Spot kInPlace{0, 0, 0, 0};
 
 // Fits a scene laid out on the 540 x 960 reference screen to the shape of the screen it is shown on (see
 // ScreenShape): the background and the shades fill the canvas, every other element named here goes to its

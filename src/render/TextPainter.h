@@ -12,8 +12,8 @@
 #include "render/FrameCache.h"
 #include "render/OwnedTexture.h"
 
-// The faces labels are drawn in: DejaVu Sans and its bold for every text, Comfortaa Bold for the display
-// texts (titles and outcomes).
+// The faces labels are drawn in: DejaVu Sans and its bold for every text, and for the display
+// texts (titles and outcomes) League Spartan ExtraBold.
 enum class TextFace { Regular, Bold, Display };
 
 // Draws labels through SDL_ttf. Each rendered string is kept as a texture and drawn again
