@@ -94,7 +94,8 @@ void BoardCues::Refuse(Element& cell) {
     Element* shown = ShownBoard();
     if (!shown || shown->gridColumns <= 0) return;
     const auto& cells = shown->children();
-    const auto at = std::find_if(cells.begin(), cells.end(), [&cell](const auto& c) { return c.get() == &cell; });
+    const auto at =
+        std::find_if(cells.begin(), cells.end(), [&cell](const auto& c) { return c.get() == &cell; });
     if (at == cells.end()) return;
     const int index = static_cast<int>(at - cells.begin());
     for (const LineWindow& window : LineGeometry::WindowsAt(shown->gridColumns, index)) {

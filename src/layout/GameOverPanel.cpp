@@ -100,7 +100,8 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
     Element& lines = AddPanel(root, "GameOverLines", kLinesAlone);
     const float half = kLinesAlone.w / 2;
     logic.yourSelection = &AddLabel(lines, "yourSelection", {0, 0, half, kLinesAlone.h}, "", 23, true);
-    logic.machineSelection = &AddLabel(lines, "machineSelection", {half, 0, half, kLinesAlone.h}, "", 23, true);
+    logic.machineSelection =
+        &AddLabel(lines, "machineSelection", {half, 0, half, kLinesAlone.h}, "", 23, true);
     parts.lines = &lines;
 
     // One parameter moves all three; the result objects stay where they are when the card is hidden.

@@ -25,7 +25,7 @@ constexpr float kBoardSide = 500;
 constexpr Rect kBoard{20, 236, kBoardSide, kBoardSide};
 // The rules card covers the toolbar and the board; the header is hidden while it shows.
 constexpr Rect kRulesCard{16, 150, 508, 660};
-constexpr Rect kQuitCard{60, 350, 420, 250};
+constexpr Rect kQuitCard{40, 350, 460, 250};
 
 // One board panel of N x N cells: child r * N + c sits in row r from the top and column c from the left,
 // with gaps that shrink as the board grows. Every press on a cell goes to the Notakto component, with the
@@ -127,10 +127,12 @@ void AddQuitCard(Element& root, GsmeController& controller, NoTakToLogic& logic,
     AddDisplayLabel(card, "QuitTitle", {0, 34, kQuitCard.w, 48}, "Leave the game?", 32);
     Element& line = AddLabel(card, "QuitLine", {20, 90, kQuitCard.w - 40, 36}, "This game will be lost.", 21);
     line.textColor = kSoftText;
-    AddTextButton(card, "QuitConfirm", {24, 156, 174, 64}, "normal", "Quit", "GsmeController.QuitFromApp",
-                  [&controller] { controller.QuitFromApp(); });
-    AddTextButton(card, "KeepPlaying", {222, 156, 174, 64}, "Button", "Keep playing", "QuitCard.Hide",
-                  [&guard] { guard.Hide(); }, 24);
+    AddTextButton(
+        card, "QuitConfirm", {24, 156, 196, 64}, "normal", "Quit", "GsmeController.QuitFromApp",
+        [&controller] { controller.QuitFromApp(); }, 24);
+    AddTextButton(
+        card, "KeepPlaying", {240, 156, 196, 64}, "Button", "Keep playing", "QuitCard.Hide",
+        [&guard] { guard.Hide(); }, 24);
 }
 
 // Upright: the header and the toolbar at the top, the board with its count and turn in the middle, Home and
@@ -143,22 +145,32 @@ void FitGamePlay(Element& root, ScreenFit& fit) {
     constexpr Spot kTopSideways{kColumn, 26, 0.5f, 0};
     constexpr Spot kStatusSideways{kColumn, -352, 0.5f, 0.5f};
     constexpr Spot kFooterSideways{kColumn, -230, 0.5f, 1};
-    constexpr Spot kCardSideways{kColumn, -208, 0.5f, 0.5f};
+    // Over the header, just as wide, and as tall as the screen allows.
+    constexpr Spot kCardSideways{kColumn - 4, -212, 0.5f, 0.5f, 508.0f / 500};
     auto find = [&root](const char* name) -> Element& { return *root.Find(name); };
     auto slides = [&find](const char* name) -> Animator& { return *find(name).GetComponent<Animator>(); };
 
     fit.Fill(find("Background"));
     for (const char* name : {"Header", "SoundButton", "QuitButton", "Numbered", "RulesButton"})
         fit.Place(find(name), kTop, kTopSideways);
-    for (const char* name : {"GamePanel", "BoardMarks", "GlowParticle"}) fit.Place(find(name), kMiddle, kBoardSideways);
+    for (const char* name : {"GamePanel", "BoardMarks", "GlowParticle"})
+        fit.Place(find(name), kMiddle, kBoardSideways);
     for (const char* name : {"AvailableCellCount", "TurnIndicator", "NumberText"})
         fit.Place(find(name), kMiddle, kStatusSideways);
     for (const char* name : {"HomeButton", "ReplayButton"}) fit.Place(find(name), kBottom, kFooterSideways);
 
     Animator& gameOver = slides("GameOverPanel");
+    auto shownEnd = [&gameOver, &find](const char* name) {
+        for (const Animator::Track& track : gameOver.tracks()) {
+            if (track.target.lock().get() == &find(name)) return track.shown;
+        }
+        return Rect{};
+    };
+    const Rect card = shownEnd("GameOverPanel");
     fit.Slide(gameOver, find("GameOverPanel"), kMiddle, kCardSideways);
     for (const char* name : {"GameOverOutcome", "GameOverLines"})
-        fit.Move(gameOver, find(name), kMiddle, kMiddle, kStatusSideways, kCardSideways);
+        fit.Move(gameOver, find(name), kMiddle, kMiddle, kStatusSideways,
+                 Riding(kCardSideways, card, shownEnd(name)));
     fit.Fill(find("RulesShade"), &slides("Rules"));
     fit.Slide(slides("Rules"), find("Rules"), kMiddle, {kColumn, -100, 0.5f, 0.5f});
     fit.Fill(find("QuitCardShade"), &slides("QuitCard"));

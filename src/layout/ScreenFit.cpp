@@ -117,6 +117,7 @@ void ScreenFit::Arrange(const Entry& entry, const ScreenShape& shape) const {
             return;
         }
         case Kind::Move: {
+            // One scale for both ends: the destination's.
             const Spot& from = shape.sideways ? entry.sidewaysFrom : entry.uprightFrom;
             element->scale = spot.scale;
             entry.animator->Retarget(*element, At(entry.from, from, shape), At(entry.reference, spot, shape));

@@ -21,6 +21,13 @@ struct Spot {
     float scale = 1;
 };
 
+// The spot of an element that rides on a card placed at the card's spot: where the card's offset and scale
+// put it (rectangles as the reference layout has them).
+constexpr Spot Riding(const Spot& card, const Rect& cardRect, const Rect& element) {
+    return {card.dx + (element.x - cardRect.x) * (card.scale - 1),
+            card.dy + (element.y - cardRect.y) * (card.scale - 1), card.ax, card.ay, card.scale};
+}
+
 // The upright arrangement's three bands: the header keeps to the top, the controls to the bottom, and what
 // lies between them (the board) to the middle; each centred across.
 constexpr Spot kTop{0, 0, 0.5f, 0};

@@ -47,10 +47,12 @@ void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
     auto find = [&root](const char* name) -> Element& { return *root.Find(name); };
     fit.Fill(find("Background"));
     fit.Place(find("Header"), kTop, {67, 200, 0.5f, 0.5f});
-    for (const char* name : {"SoundButton", "RulesButton"}) fit.Place(find(name), kBottom, {67, -200, 0.5f, 1});
+    for (const char* name : {"SoundButton", "RulesButton"})
+        fit.Place(find(name), kBottom, {67, -200, 0.5f, 1});
     fit.Place(find("MainPanelAnim"), kMiddle, kPanelsSideways);
     // Within the panels' container: the sub-panels come in from the right edge of the canvas.
-    for (const char* name : {"NotaktoOptions", "BoardSizePanel"}) fit.Slide(slides, find(name), kInPlace, kInPlace);
+    for (const char* name : {"NotaktoOptions", "BoardSizePanel"})
+        fit.Slide(slides, find(name), kInPlace, kInPlace);
     fit.Fill(find("StudyPanelShade"), &slides);
     fit.Slide(slides, find("StudyPanel"), kInPlace, {-220, 99, 0, 0, 0.8f});
     fit.Fill(find("ContributionPanelShade"), &slides);

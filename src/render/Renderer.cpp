@@ -84,7 +84,8 @@ void Renderer::DrawElement(const Engine& engine, const Element& element, float o
         const TextFace face = TextPainter::FaceOf(element);
         const PictureStyle* style = engine.catalogue().Picture(element.picture);
         if (style && style->shape == PictureShape::Cross)
-            DrawPlate(*style, texts_.Extent(*element.text, pixelSize, face, element.textAlign, box), pixelSize);
+            DrawPlate(*style, texts_.Extent(*element.text, pixelSize, face, element.textAlign, box),
+                      pixelSize);
         texts_.Draw(*element.text, pixelSize, face, element.textAlign, element.textColor, box);
     }
     for (const auto& child : element.children()) DrawElement(engine, *child, left, top, scale);

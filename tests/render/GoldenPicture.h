@@ -8,9 +8,10 @@
 #include "render/OffscreenRenderer.h"
 #include "support/PngImage.h"
 
-// Compares the last rendered frame with tests/golden/NAME.png (of the frame's own size), allowing a difference of 2 in any channel.
-// After a deliberate change of the look, run once with NOTAKTO_UPDATE_GOLDEN=1 and look at the new picture.
-// On a mismatch the frame is left in the working folder as NAME.actual.png.
+// Compares the last rendered frame with tests/golden/NAME.png (of the frame's own size), allowing a
+// difference of 2 in any channel. After a deliberate change of the look, run once with
+// NOTAKTO_UPDATE_GOLDEN=1 and look at the new picture. On a mismatch the frame is left in the working folder
+// as NAME.actual.png.
 inline void ExpectMatchesGolden(const OffscreenRenderer& out, const std::string& name) {
     const std::string golden = std::string(NOTAKTO_TEST_DATA) + "/golden/" + name + ".png";
     if (const char* update = std::getenv("NOTAKTO_UPDATE_GOLDEN"); update && *update == '1') {

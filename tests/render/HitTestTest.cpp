@@ -77,7 +77,8 @@ TEST(HitTest, EachCellOfABoardTakesItsWholePitch) {
     board.gridColumns = 2;
     for (int i = 0; i < 4; ++i) {
         // Tiles of 200 with gaps of 20 around and between them: pitches of 250.
-        Button(board, "Cell" + std::to_string(i), {20 + float(i % 2) * 240, 20 + float(i / 2) * 240, 200, 200});
+        Button(board, "Cell" + std::to_string(i),
+               {20 + float(i % 2) * 240, 20 + float(i / 2) * 240, 200, 200});
     }
     Element& ring = root->AddChild("Ring");  // a decoration over cell 3
     ring.rect = {270, 496, 220, 220};

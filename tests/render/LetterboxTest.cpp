@@ -11,11 +11,11 @@ TEST(Letterbox, FillsTheOutputWithTheCanvasOfItsShape) {
         float scale, canvasWidth, canvasHeight;
     };
     const Case cases[] = {
-        {540, 960, 1, 540, 960},           // the reference size
-        {1080, 1920, 2, 540, 960},         // twice as large
+        {540, 960, 1, 540, 960},                                 // the reference size
+        {1080, 1920, 2, 540, 960},                               // twice as large
         {1170, 2532, 1170 / 540.0f, 540, 2532 * 540 / 1170.0f},  // a 9:19.5 phone: a taller canvas
         {1920, 1080, 1080 / 760.0f, 760 * 1920 / 1080.0f, 760},  // sideways: the sideways arrangement
-        {270, 960, 0.5f, 540, 1920},       // narrow
+        {270, 960, 0.5f, 540, 1920},                             // narrow
     };
     for (const Case& c : cases) {
         const Letterbox box(c.width, c.height);

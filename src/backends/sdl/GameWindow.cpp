@@ -34,7 +34,8 @@ bool GameWindow::Open() {
 
     // The window takes most of the display, in the display's own shape: the layout arranges itself upright
     // on an upright display and sideways, the board beside the controls, on a wide one.
-    int width = static_cast<int>(Letterbox::kReferenceWidth), height = static_cast<int>(Letterbox::kReferenceHeight);
+    int width = static_cast<int>(Letterbox::kReferenceWidth),
+        height = static_cast<int>(Letterbox::kReferenceHeight);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         width = std::max(1, static_cast<int>(usable.w * 0.95f));
@@ -74,9 +75,9 @@ bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y, bool 
     } else {
         return false;
     }
-    const Letterbox box = onAdvert ? Letterbox(outputW, outputH, Letterbox::kReferenceWidth,
-                                               Letterbox::kReferenceHeight)
-                                   : Letterbox(outputW, outputH);
+    const Letterbox box =
+        onAdvert ? Letterbox(outputW, outputH, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
+                 : Letterbox(outputW, outputH);
     x = box.ToReferenceX(pixelX);
     y = box.ToReferenceY(pixelY);
     return true;

@@ -11,7 +11,8 @@ struct Found {
     Element* board = nullptr;  // the topmost board under the point
 };
 
-void Visit(Element& element, float originX, float originY, float parentScale, float x, float y, Found& found) {
+void Visit(Element& element, float originX, float originY, float parentScale, float x, float y,
+           Found& found) {
     if (!element.active) return;
     const float left = originX + element.rect.x * parentScale, top = originY + element.rect.y * parentScale;
     const float scale = parentScale * element.scale;

@@ -37,8 +37,9 @@ int InterstitialOverlay::WaitMillis() const {
 
 Rect InterstitialOverlay::CloseButtonOn(int outputWidth, int outputHeight, int windowWidth) {
     const Letterbox box(outputWidth, outputHeight, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
-    const float windowPerOutput =
-        outputWidth > 0 && windowWidth > 0 ? static_cast<float>(windowWidth) / static_cast<float>(outputWidth) : 1;
+    const float windowPerOutput = outputWidth > 0 && windowWidth > 0
+                                      ? static_cast<float>(windowWidth) / static_cast<float>(outputWidth)
+                                      : 1;
     const float windowPerReference = box.scale() * windowPerOutput;
     const float side = std::max(kCloseButton.w, kSmallestClose / windowPerReference);
     const float right = kCloseButton.x + kCloseButton.w;

@@ -41,7 +41,8 @@ void InterstitialPainter::Picture(const PictureStyle& style, float x, float y, f
 void InterstitialPainter::Text(const std::string& text, float size, bool bold, Color color, float x, float y,
                                float w, float h) {
     const int pixels = std::max(1, static_cast<int>(std::lround(size * letterbox_.scale())));
-    texts_.Draw(text, pixels, bold ? TextFace::Bold : TextFace::Regular, TextAlign::Center, color, letterbox_.ToPixels(x, y, w, h));
+    texts_.Draw(text, pixels, bold ? TextFace::Bold : TextFace::Regular, TextAlign::Center, color,
+                letterbox_.ToPixels(x, y, w, h));
 }
 
 void InterstitialPainter::Board(const HouseAdCreative& card, float x, float y, float side) {
