@@ -135,8 +135,8 @@ void AddQuitCard(Element& root, GsmeController& controller, NoTakToLogic& logic,
         [&guard] { guard.Hide(); }, 24);
 }
 
-// Upright: the header and the toolbar at the top, the board with its count and turn in the middle, Home and
-// Replay at the bottom, the cards over the middle. Sideways: the board, larger, on the left; the header,
+// Upright: the header at the top, the board with its toolbar, count and turn in the middle, Home and Replay
+// at the bottom, the cards over the middle. Sideways: the board, larger, on the left; the header,
 // the toolbar, the count and turn, Home and Replay and the cards in a column on its right, so that the
 // game-over card leaves the finished board in view.
 void FitGamePlay(Element& root, ScreenFit& fit) {
@@ -151,8 +151,10 @@ void FitGamePlay(Element& root, ScreenFit& fit) {
     auto slides = [&find](const char* name) -> Animator& { return *find(name).GetComponent<Animator>(); };
 
     fit.Fill(find("Background"));
-    for (const char* name : {"Header", "SoundButton", "QuitButton", "Numbered", "RulesButton"})
-        fit.Place(find(name), kTop, kTopSideways);
+    fit.Place(find("Header"), kTop, kTopSideways);
+    // Upright the toolbar keeps to the board it serves.
+    for (const char* name : {"SoundButton", "QuitButton", "Numbered", "RulesButton"})
+        fit.Place(find(name), kMiddle, kTopSideways);
     for (const char* name : {"GamePanel", "BoardMarks", "GlowParticle"})
         fit.Place(find(name), kMiddle, kBoardSideways);
     for (const char* name : {"AvailableCellCount", "TurnIndicator", "NumberText"})

@@ -28,7 +28,8 @@ PlayFixture& OnScreen(PlayFixture& play, int width, int height, const QuickStart
 }
 
 // Upright on a 9:19.5 phone: the background fills the taller canvas, the header keeps to its top and Home
-// and Replay to its bottom, as far from the edges as on the reference screen; the board lies between them.
+// and Replay to its bottom, as far from the edges as on the reference screen; the board, with its toolbar,
+// lies in the middle between them.
 TEST(ScreenFit, ATallerScreenSpreadsTheBandsFromTopToBottom) {
     PlayFixture play;
     OnScreen(play, 390, 844, TwoUsers(5));
@@ -39,9 +40,10 @@ TEST(ScreenFit, ATallerScreenSpreadsTheBandsFromTopToBottom) {
     const Rect home = play.Find("HomeButton").WorldRect();
     EXPECT_FLOAT_EQ(canvas.h - (home.y + home.h), 960 - 940);
     const Rect board = play.Find("GamePanel").WorldRect();
-    const float above = board.y - 220, below = home.y - (board.y + board.h);
-    EXPECT_NEAR(above, (canvas.h - 960) / 2 + 16, 0.01f);
-    EXPECT_GT(below, 100);
+    EXPECT_FLOAT_EQ(board.y, 236 + (canvas.h - 960) / 2) << "in the middle";
+    const Rect toolbar = play.Find("QuitButton").WorldRect();
+    EXPECT_FLOAT_EQ(board.y - (toolbar.y + toolbar.h), 16) << "the toolbar keeps to the board";
+    EXPECT_GT(home.y - (board.y + board.h), 200);
     EXPECT_TRUE(Inside(board, canvas));
 }
 
