@@ -15,8 +15,8 @@ constexpr Rect kCardShown{20, 232, 500, 712};
 constexpr Rect kCardHidden{20, 980, 500, 712};
 // Under the board, over the count, while the outcome is shown alone, so that the finished board stays in
 // full view; at the top of the card once it is in.
-constexpr Rect kOutcomeAlone{40, 744, 460, 128};
-constexpr Rect kOutcomeOnCard{40, 252, 460, 128};
+constexpr Rect kOutcomeAlone{40, 742, 460, 124};
+constexpr Rect kOutcomeOnCard{40, 252, 460, 124};
 // The two-user result lines sit on the outcome's ribbon, under its headline.
 constexpr float kLinesTop = 82;
 constexpr Rect kLinesAlone{kOutcomeAlone.x, kOutcomeAlone.y + kLinesTop, kOutcomeAlone.w, 36};

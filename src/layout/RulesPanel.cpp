@@ -21,12 +21,9 @@ const Paragraphs kNotakto = {
     "No three marks may stand in a row, column or diagonal: a cell that would make three is blocked.",
     "The side left without a free cell loses, so the last mark wins."};
 const Paragraphs kBothGames = {
-    "Every mark is the same X. No three marks may stand in a row, column or diagonal: a cell that would make "
-    "three is blocked.",
-    "Notakto: take turns with the machine or a friend. The side left without a free cell loses, so the last "
-    "mark wins.",
-    "Solitaire: mark as many cells as you can on your own. Tap a mark to take it back; reach the best known "
-    "count to win."};
+    "Every mark is the same X. No line of three marks is allowed: a cell that would make one is blocked.",
+    "Notakto: take turns with the machine or a friend. The last side able to mark wins.",
+    "Solitaire: mark all the cells you can on your own. Tap a mark to take it back."};
 
 // A rules text: a heading and its paragraphs, each wrapped in a label of its own.
 Element& AddRulesText(Element& rules, const char* name, const char* heading, const Paragraphs& paragraphs) {
