@@ -87,6 +87,7 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
                                   "GsmeController.GoToHome", [&controller] { controller.GoToHome(); });
     Element& replay = AddTextButton(card, "GameOverReplay", {260, 600, 200, 72}, "Button", "Replay",
                                     "NoTakToLogic.Reset", [&logic] { logic.Reset(); });
+    replay.focusDefault = true;
     parts.replay = &replay;
     parts.home = &home;
 

@@ -10,6 +10,7 @@
 #include "layout/SolitaireLayout.h"
 #include "layout/SoundSwitch.h"
 #include "match/AudioManager.h"
+#include "match/FlowManager.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/TurnIndicator.h"
@@ -34,6 +35,7 @@ void AddBoardPanel(Element& gamePanel, int n, NoTakToLogic& logic, BoardCues& cu
     Element& board = AddPanel(gamePanel, "Board" + std::to_string(n), {0, 0, kBoardSide, kBoardSide});
     board.gridColumns = n;
     board.active = false;
+    board.focusDefault = true;
     const float count = static_cast<float>(n);
     const float gap = 4 + 48 / count;
     const float side = (kBoardSide - gap * (count + 1)) / count;
@@ -231,6 +233,9 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     AddRulesPanel(root, controller, kRulesCard, RulesFor::EachGame);
     AddQuitCard(root, controller, logic, solitaire, quitButton);
     WireSolitaire(solitaire, logic, controller, gameOver);
+    // Over a finished Solitaire board the space key closes the card and does nothing else.
+    scene.KeepSpaceKeyWhile(
+        [&solitaire] { return FlowManager::GameName == "Solitare" && solitaire.GameOver; });
     // Loads an advert when the screen starts; no step of the game shows one.
     root.AddChild("Advert").AddComponent<GoogleAdvertise>();
     FitGamePlay(root, fit);
