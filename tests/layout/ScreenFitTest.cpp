@@ -76,6 +76,18 @@ TEST(ScreenFit, SidewaysTheBoardStandsBesideTheControls) {
     EXPECT_TRUE(Inside(play.Find("PlayersResult").WorldRect(), card));
 }
 
+// The keyboard's stops lie on the canvas of the screen's shape: on a tall phone the result card's Replay,
+// whose centre lies below the reference screen's bottom, still takes the focus when the card comes in.
+TEST(ScreenFit, TheFocusReachesControlsAllOverATallCanvas) {
+    PlayFixture play;
+    OnScreen(play, 390, 844, TwoUsers(3));
+    for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 1}, {1, 0}}) play.Press(r, c);
+    play.clock.Seconds(2);
+    const Rect replay = play.Find("GameOverReplay").WorldRect();
+    ASSERT_GT(replay.y + replay.h / 2, 960);
+    EXPECT_EQ(play.engine.FocusedElement(), &play.Find("GameOverReplay"));
+}
+
 // The window turned from upright to sideways: the next frame arranges the screen anew.
 TEST(ScreenFit, FollowsTheScreenWhenItChangesItsShape) {
     PlayFixture play;
