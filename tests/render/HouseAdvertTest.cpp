@@ -170,7 +170,8 @@ TEST(InterstitialPainter, CoversTheWholeOutputAndTurnsTheCountdownIntoAClose) {
         EXPECT_EQ(pixel(539, 999), 0x080a14u);
         // Inside the close button's disc, below its number or cross (the screen starts 20 pixels down):
         // a dim disc while counting, a light one after.
-        const int cx = 464 + 28, cy = 20 + 20 + 28 + 16;
+        const Rect& close = InterstitialOverlay::kCloseButton;
+        const int cx = int(close.x + close.w / 2), cy = int(20 + close.y + close.h * 5 / 6);
         auto light = [](Uint32 rgb) {
             return (rgb >> 16) > 0xd0 && ((rgb >> 8) & 0xff) > 0xd0 && (rgb & 0xff) > 0xd0;
         };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "render/Letterbox.h"
+
 InterstitialOverlay::InterstitialOverlay(Clock clock) : clock_(SteadyClock::Or(std::move(clock))) {}
 
 void InterstitialOverlay::Open(const HouseAdCreative& card) {
@@ -25,8 +27,19 @@ int InterstitialOverlay::WaitMillis() const {
     return static_cast<int>(std::clamp<Micros>((toTick + 999) / 1000, 1, INT_MAX));
 }
 
-bool InterstitialOverlay::Press(float x, float y) {
-    if (!Closable() || !kCloseButton.Contains(x, y)) return false;
+Rect InterstitialOverlay::CloseButtonOn(int outputWidth, int outputHeight, int windowWidth) {
+    const Letterbox box(outputWidth, outputHeight, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
+    const float windowPerOutput = outputWidth > 0 && windowWidth > 0
+                                      ? static_cast<float>(windowWidth) / static_cast<float>(outputWidth)
+                                      : 1;
+    const float windowPerReference = box.scale() * windowPerOutput;
+    const float side = std::max(kCloseButton.w, kSmallestClose / windowPerReference);
+    const float right = kCloseButton.x + kCloseButton.w;
+    return {right - side, kCloseButton.y, side, side};
+}
+
+bool InterstitialOverlay::Press(float x, float y, const Rect& close) {
+    if (!Closable() || !close.Contains(x, y)) return false;
     card_.reset();
     return true;
 }

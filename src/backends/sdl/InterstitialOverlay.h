@@ -15,7 +15,12 @@ class InterstitialOverlay {
     using Clock = SteadyClock::Source;
 
     static constexpr Micros kCountdown = 3 * kMicrosPerSecond;
-    static constexpr Rect kCloseButton{464, 20, 56, 56};
+    // The close button on the reference screen; on a small screen it grows about its top right corner,
+    // so that it is never less than kSmallestClose window (or CSS) pixels across.
+    static constexpr Rect kCloseButton{444, 14, 76, 76};
+    static constexpr float kSmallestClose = 48;
+    // The close button on an output of outputWidth x outputHeight pixels shown windowWidth pixels wide.
+    static Rect CloseButtonOn(int outputWidth, int outputHeight, int windowWidth);
 
     // clock gives the time the countdown runs by; the default is the system's steady clock.
     explicit InterstitialOverlay(Clock clock = {});
@@ -29,9 +34,9 @@ class InterstitialOverlay {
     // How long the window may sleep before the card looks different, in milliseconds: until the next
     // second of the countdown; -1 when nothing changes until input.
     int WaitMillis() const;
-    // A press at a reference position: closes the card when it lands on the close button that shows.
-    // Returns true when the card closed.
-    bool Press(float x, float y);
+    // A press at a reference position: closes the card when it lands on the close button that shows
+    // (close: where it is on this output). Returns true when the card closed.
+    bool Press(float x, float y, const Rect& close = kCloseButton);
     // The back key: closes the card once it can be closed. Returns true when the card closed.
     bool Back();
     // Changes whenever the card looks different, so that the window draws only then.
