@@ -1,15 +1,13 @@
 #include "BruteForceNotakto.h"
 
-std::uint64_t BruteForceNotakto::Key(const LineBoard& board) {
-    std::uint64_t key = 0;
-    for (int cell = 0; cell < board.side() * board.side(); ++cell) {
-        if (board.IsMarked(cell)) key |= std::uint64_t{1} << cell;
-    }
+std::vector<bool> BruteForceNotakto::Key(const LineBoard& board) {
+    std::vector<bool> key;
+    for (int cell = 0; cell < board.side() * board.side(); ++cell) key.push_back(board.IsMarked(cell));
     return key;
 }
 
 bool BruteForceNotakto::Wins(const LineBoard& board) {
-    const std::uint64_t key = Key(board);
+    const std::vector<bool> key = Key(board);
     const auto known = known_.find(key);
     if (known != known_.end()) return known->second;
     bool wins = false;

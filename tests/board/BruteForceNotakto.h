@@ -1,13 +1,12 @@
 #pragma once
-#include <cstdint>
-#include <unordered_map>
+#include <map>
 #include <vector>
 
 #include "board/LineBoard.h"
 
 // The plainest search of Notakto there is, to check the solver against: a position is won when some free
 // cell leads to a lost one, every position reached by marking cells one by one on the board model, each
-// remembered by its marks. Boards up to 8 x 8.
+// remembered by its marks.
 class BruteForceNotakto {
   public:
     bool Wins(const LineBoard& board);
@@ -17,7 +16,7 @@ class BruteForceNotakto {
     int WinningReplies(const LineBoard& board, int cell);
 
   private:
-    static std::uint64_t Key(const LineBoard& board);
+    static std::vector<bool> Key(const LineBoard& board);
 
-    std::unordered_map<std::uint64_t, bool> known_;
+    std::map<std::vector<bool>, bool> known_;
 };
