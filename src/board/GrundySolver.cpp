@@ -10,7 +10,7 @@
 namespace {
 
 // The clock is read once in this many regions searched.
-constexpr std::int64_t kClockPeriod = 64;
+constexpr std::int64_t kClockPeriod = 8;
 
 template <class Board>
 bool AtMostTwo(Board cells) {

@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int kFirstSlotBits = 12;
+// The tag keeps 32 bits of the slot hash, of which the slot may take all.
+constexpr int kMostSlotBits = 32;
 constexpr std::uint64_t kHashBits = 0xffffffff00000000ULL;
 
 std::uint64_t Mix(std::uint64_t x) {
@@ -25,9 +27,17 @@ int WeightOf(std::uint64_t tag) {
 }  // namespace
 
 GrundyTable::GrundyTable(std::size_t maxBytes) {
-    // A power of two, so that a slot is the top bits of the hash; at least the first size.
-    maxEntries_ = std::size_t{1} << kFirstSlotBits;
-    while (maxEntries_ * 2 * sizeof(Entry) <= maxBytes) maxEntries_ *= 2;
+    // A power of two, so that a slot is the top bits of the hash.
+    slotBits_ = kFirstSlotBits;
+    while (slotBits_ < kMostSlotBits && (sizeof(Entry) << (slotBits_ + 1)) <= maxBytes) ++slotBits_;
+    const std::size_t entries = std::size_t{1} << slotBits_;
+    entries_.reset(static_cast<Entry*>(std::calloc(entries, sizeof(Entry))));
+    if (!entries_) {
+        // Too much asked: the smallest table.
+        slotBits_ = kFirstSlotBits;
+        entries_.reset(static_cast<Entry*>(std::calloc(std::size_t{1} << slotBits_, sizeof(Entry))));
+    }
+    mask_ = (std::size_t{1} << slotBits_) - 1;
 }
 
 GrundyTable::Print GrundyTable::PrintOf(const Key& key) {
@@ -44,11 +54,9 @@ std::size_t GrundyTable::SlotOf(std::uint64_t slotHash) const {
 }
 
 GrundyTable::Knowledge GrundyTable::Find(const Key& key) const {
-    if (entries_.empty()) return {};
     const Print print = PrintOf(key);
-    const std::size_t mask = entries_.size() - 1;
     std::size_t slot = SlotOf(print.slotHash);
-    for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & mask) {
+    for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & mask_) {
         const Entry& entry = entries_[slot];
         if (entry.check == 0) return {};
         if (entry.check == print.check && (entry.tag & kHashBits) == (print.slotHash & kHashBits)) {
@@ -60,18 +68,12 @@ GrundyTable::Knowledge GrundyTable::Find(const Key& key) const {
 }
 
 void GrundyTable::Store(const Key& key, const Knowledge& knowledge) {
-    if (entries_.empty() || (used_ * 2 >= entries_.size() && entries_.size() < maxEntries_)) Grow();
     const Print print = PrintOf(key);
-    const std::uint64_t tag = (print.slotHash & kHashBits) |
-                              std::uint64_t{knowledge.excluded & 0xffff} << 16 | Weight(key) << 8 |
-                              static_cast<std::uint64_t>(knowledge.value);
-    Place({print.check, tag});
-}
-
-void GrundyTable::Place(const Entry& entry) {
-    const std::size_t mask = entries_.size() - 1;
-    std::size_t slot = SlotOf(entry.tag), lightest = slot;
-    for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & mask) {
+    const Entry entry{print.check, (print.slotHash & kHashBits) |
+                                       std::uint64_t{knowledge.excluded & 0xffff} << 16 | Weight(key) << 8 |
+                                       static_cast<std::uint64_t>(knowledge.value)};
+    std::size_t slot = SlotOf(print.slotHash), lightest = slot;
+    for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & mask_) {
         Entry& held = entries_[slot];
         if (held.check == 0) {
             held = entry;
@@ -85,22 +87,4 @@ void GrundyTable::Place(const Entry& entry) {
         if (WeightOf(held.tag) < WeightOf(entries_[lightest].tag)) lightest = slot;
     }
     entries_[lightest] = entry;
-}
-
-void GrundyTable::Grow() {
-    // The slot is the top of the first hash, which the tag keeps.
-    std::vector<Entry> old(entries_.empty() ? std::size_t{1} << kFirstSlotBits : entries_.size() * 2,
-                           Entry{});
-    old.swap(entries_);
-    slotBits_ = entries_.size() == (std::size_t{1} << kFirstSlotBits) ? kFirstSlotBits : slotBits_ + 1;
-    used_ = 0;
-    for (const Entry& entry : old) {
-        if (entry.check != 0) Place(entry);
-    }
-}
-
-void GrundyTable::Clear() {
-    std::vector<Entry>().swap(entries_);
-    slotBits_ = 0;
-    used_ = 0;
 }

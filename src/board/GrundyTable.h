@@ -1,11 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 // The transposition table of the exact search: what is known of a region's Grundy value (the value
-// itself, or values it is known not to have), under a fixed memory bound. It grows by doubling up to the
-// bound; once there, a new entry takes the place of the smallest region near its slot.
+// itself, or values it is known not to have), in a fixed amount of memory, taken whole at the start so
+// that no search ever waits for the table to grow (the system hands out its pages as they are first
+// used). Once the slots near a new entry are taken, it takes the place of the smallest region there.
 //
 // A region is kept as a fingerprint of its key in 16 bytes: 63 bits of one hash and 32 of another, whose
 // top bits also pick the slot. Two regions would share an entry with a chance of 2^-(95 - slot bits) per
@@ -38,10 +40,8 @@ class GrundyTable {
     // What is known of the key; nothing when it is not in the table.
     Knowledge Find(const Key& key) const;
     void Store(const Key& key, const Knowledge& knowledge);
-    void Clear();
 
-    std::size_t bytes() const { return entries_.size() * sizeof(Entry); }
-    std::size_t maxBytes() const { return maxEntries_ * sizeof(Entry); }
+    std::size_t bytes() const { return (mask_ + 1) * sizeof(Entry); }
     std::size_t size() const { return used_; }
 
   private:
@@ -57,13 +57,15 @@ class GrundyTable {
     };
     static constexpr int kProbes = 4;
 
+    struct Release {
+        void operator()(Entry* entries) const { std::free(entries); }
+    };
+
     static Print PrintOf(const Key& key);
     std::size_t SlotOf(std::uint64_t slotHash) const;
-    void Grow();
-    void Place(const Entry& entry);
 
-    std::vector<Entry> entries_;
+    std::unique_ptr<Entry[], Release> entries_;
     int slotBits_ = 0;
+    std::size_t mask_ = 0;
     std::size_t used_ = 0;
-    std::size_t maxEntries_ = 0;
 };

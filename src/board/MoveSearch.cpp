@@ -8,8 +8,9 @@
 
 namespace {
 
-// The exact search has the whole budget on boards up to 5 x 5, on 6 x 6 from 6 marks on and wherever at
-// most this many cells are playable; elsewhere it has this share of the budget before the tree search.
+// The exact search has the whole budget on boards up to 5 x 5, on 6 x 6 from 6 marks on (before, the
+// opening tables answer the Expert's turns) and wherever at most this many cells are playable; elsewhere it
+// has this share of the budget before the tree search.
 constexpr int kExactReach = 20;
 constexpr int kExactShare = 40;
 // Beyond this many playable cells the exact search is not tried at all.
@@ -105,8 +106,8 @@ void MoveSearch::StepSearch(LayoutSearch<Layout>& search, std::int64_t end) {
 }
 
 bool MoveSearch::FromOpenings(const LineBoard& board) {
-    const OpeningTable* openings = options_.openings;
-    if (!openings || board.side() != openings->side()) return false;
+    const OpeningTable* openings = &OpeningTable::Builtin(board.side());
+    if (!options_.openings || board.side() != openings->side()) return false;
     OpeningTable::Entry entry;
     if (openings->Find(board, entry)) {
         advice_ = {entry.wins ? MoveAdvice::Verdict::kWin : MoveAdvice::Verdict::kLoss, entry.cell,

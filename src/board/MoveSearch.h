@@ -26,12 +26,13 @@ class MoveSearch {
     struct Options {
         // The search time of one move, over all its slices.
         std::int64_t budgetMicros = 50000;
-        // The memory of the exact search's table and of the tree search's tree.
-        std::size_t tableBytes = std::size_t{40} << 20;
+        // The memory of the exact search's table (small tables are the fastest: they stay in the caches)
+        // and of the tree search's tree.
+        std::size_t tableBytes = std::size_t{2} << 20;
         std::size_t treeBytes = std::size_t{16} << 20;
         std::uint64_t seed = 1;
-        // The openings worked out beforehand; none when null.
-        const OpeningTable* openings = &OpeningTable::Builtin();
+        // Whether the openings worked out beforehand are played (OpeningTable::Builtin).
+        bool openings = true;
     };
 
     explicit MoveSearch(const SearchClock& clock);

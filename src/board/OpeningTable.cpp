@@ -57,9 +57,10 @@ OpeningTable::OpeningTable(const unsigned char* bytes, std::size_t size) {
     records_ = std::move(records);
 }
 
-const OpeningTable& OpeningTable::Builtin() {
-    static const OpeningTable table(kOpeningTableBytes, kOpeningTableSize);
-    return table;
+const OpeningTable& OpeningTable::Builtin(int side) {
+    static const OpeningTable none, five(kOpeningTable5x5Bytes, kOpeningTable5x5Size),
+        six(kOpeningTable6x6Bytes, kOpeningTable6x6Size);
+    return side == 5 ? five : side == 6 ? six : none;
 }
 
 std::vector<unsigned char> OpeningTable::Encode(int side, int marksBelow, std::vector<Record> records) {

@@ -29,8 +29,8 @@ class OpeningTable {
     OpeningTable() = default;
     // The table in the bytes; bytes it cannot read give an empty table.
     OpeningTable(const unsigned char* bytes, std::size_t size);
-    // The table the app is built with (6 x 6, before 6 marks).
-    static const OpeningTable& Builtin();
+    // The table the app is built with for the side (5 x 5 before 3 marks, 6 x 6 before 6), or an empty one.
+    static const OpeningTable& Builtin(int side);
     static std::vector<unsigned char> Encode(int side, int marksBelow, std::vector<Record> records);
 
     int side() const { return side_; }

@@ -8,7 +8,7 @@
 namespace {
 
 // The clock is read once in this many iterations.
-constexpr int kClockPeriod = 16;
+constexpr int kClockPeriod = 8;
 // Deeper than any game: a board has at most 100 cells.
 constexpr int kMaxDepth = 128;
 
@@ -16,7 +16,10 @@ constexpr int kMaxDepth = 128;
 
 template <class Layout>
 UctSearch<Layout>::UctSearch(GrundySolver<Layout>& exact, const Limits& limits)
-    : exact_(exact), random_(0), limits_(limits), maxNodes_(limits.treeBytes / sizeof(Node)) {}
+    : exact_(exact), random_(0), limits_(limits), maxNodes_(limits.treeBytes / sizeof(Node)) {
+    // Taken whole at the start, so that no slice waits for the tree to move to more memory.
+    nodes_.reserve(maxNodes_);
+}
 
 template <class Layout>
 void UctSearch<Layout>::Start(const Position& root, std::uint64_t seed) {

@@ -26,8 +26,10 @@ int MarkCount(std::uint64_t marks) {
     return __builtin_popcountll(marks);
 }
 
-TEST(OpeningTable, TheBuiltInTableHoldsTheExpertsSixBySixOpenings) {
-    const OpeningTable& table = OpeningTable::Builtin();
+TEST(OpeningTable, TheBuiltInTablesHoldTheExpertsOpenings) {
+    EXPECT_TRUE(OpeningTable::Builtin(4).records().empty());
+    EXPECT_TRUE(OpeningTable::Builtin(7).records().empty());
+    const OpeningTable& table = OpeningTable::Builtin(6);
     ASSERT_EQ(table.side(), 6);
     EXPECT_EQ(table.marksBelow(), 6);
     EXPECT_GT(table.records().size(), 2500u);
@@ -44,49 +46,64 @@ TEST(OpeningTable, TheBuiltInTableHoldsTheExpertsSixBySixOpenings) {
     }
 }
 
-// A seeded sample of the entries against the live exact search: the outcome, a winning move that wins, a
-// loss's move with the fewest winning replies and its count, and a won position's number of winning moves.
-TEST(OpeningTable, SampledEntriesAgreeWithTheLiveSearch) {
-    const OpeningTable& table = OpeningTable::Builtin();
+// The entry against the live exact search: the outcome, a winning move that wins, a loss's move with the
+// fewest winning replies and its count, and (when asked) a won position's number of winning moves.
+void ExpectTheLiveSearchAgrees(GrundySolver<NarrowLayout>& solver, int side,
+                               const OpeningTable::Record& record, bool countWinningMoves) {
+    const LineBoard board = BoardOf(side, record.marks);
+    const Position position = Position::FromBoard(board);
+    ExactAnalysis live;
+    ASSERT_TRUE(solver.Analyse(position, live, ExactAnalysis::Detail::kDecision));
+    const OpeningTable::Entry& entry = record.entry;
+    ASSERT_EQ(entry.wins, live.wins);
+    ASSERT_TRUE(board.IsFree(entry.cell));
+    const Position after = position.After(position.geometry().BitOf(entry.cell));
+    ExactAnalysis reply;
+    ASSERT_TRUE(solver.Analyse(after, reply, ExactAnalysis::Detail::kEveryMove));
+    if (entry.wins) {
+        EXPECT_FALSE(reply.wins) << "the move wins";
+        if (countWinningMoves) {
+            ExactAnalysis every;
+            ASSERT_TRUE(solver.Analyse(position, every, ExactAnalysis::Detail::kEveryMove));
+            EXPECT_EQ(entry.winningMoves, every.WinningMoves());
+        }
+    } else {
+        EXPECT_EQ(entry.winningReplies, reply.WinningMoves());
+        EXPECT_EQ(entry.winningReplies, live.moves[static_cast<std::size_t>(live.best)].winningReplies)
+            << "no move leaves fewer";
+    }
+}
+
+TEST(OpeningTable, EveryFiveByFiveEntryAgreesWithTheLiveSearch) {
+    const OpeningTable& table = OpeningTable::Builtin(5);
+    ASSERT_EQ(table.side(), 5);
+    EXPECT_EQ(table.marksBelow(), 3);
+    ASSERT_GT(table.records().size(), 10u);
+    GrundyTable memory(std::size_t{4} << 20);
+    GrundySolver<NarrowLayout> solver(memory);
+    for (const OpeningTable::Record& record : table.records())
+        ExpectTheLiveSearchAgrees(solver, 5, record, true);
+}
+
+TEST(OpeningTable, SampledSixBySixEntriesAgreeWithTheLiveSearch) {
+    const OpeningTable& table = OpeningTable::Builtin(6);
     std::vector<OpeningTable::Record> deep;
     for (const OpeningTable::Record& record : table.records()) {
         if (MarkCount(record.marks) >= 4) deep.push_back(record);
     }
     ASSERT_FALSE(deep.empty());
     std::mt19937 random(6);
-    GrundyTable memory(std::size_t{64} << 20);
+    GrundyTable memory(std::size_t{4} << 20);
     GrundySolver<NarrowLayout> solver(memory);
     for (int sample = 0; sample < 12; ++sample) {
-        const OpeningTable::Record& record = deep[random() % deep.size()];
-        const LineBoard board = BoardOf(6, record.marks);
-        const Position position = Position::FromBoard(board);
-        ExactAnalysis live;
-        ASSERT_TRUE(solver.Analyse(position, live, ExactAnalysis::Detail::kDecision));
-        const OpeningTable::Entry& entry = record.entry;
-        ASSERT_EQ(entry.wins, live.wins);
-        ASSERT_TRUE(board.IsFree(entry.cell));
-        const Position after = position.After(position.geometry().BitOf(entry.cell));
-        ExactAnalysis reply;
-        ASSERT_TRUE(solver.Analyse(after, reply, ExactAnalysis::Detail::kEveryMove));
-        if (entry.wins) {
-            EXPECT_FALSE(reply.wins) << "the move wins";
-            if (sample < 2) {
-                ExactAnalysis every;
-                ASSERT_TRUE(solver.Analyse(position, every, ExactAnalysis::Detail::kEveryMove));
-                EXPECT_EQ(entry.winningMoves, every.WinningMoves());
-            }
-        } else {
-            EXPECT_EQ(entry.winningReplies, reply.WinningMoves());
-            EXPECT_EQ(entry.winningReplies, live.moves[static_cast<std::size_t>(live.best)].winningReplies)
-                << "no move leaves fewer";
-        }
+        ExpectTheLiveSearchAgrees(solver, 6, deep[random() % deep.size()], sample < 2);
     }
 }
 
 TEST(OpeningTable, AnswersTheOpponentsTurnOneMoveBefore) {
     // The Expert moves first; after its table moves at 0 and 2 marks, the opponent's position is answered
     // from the entries one move on (a reply is taken that leads to a position not in the table itself).
-    const OpeningTable& table = OpeningTable::Builtin();
+    const OpeningTable& table = OpeningTable::Builtin(6);
     OpeningTable::Entry entry;
     ASSERT_TRUE(table.Find(LineBoard(6), entry));
     LineBoard opened(6);
@@ -148,7 +165,7 @@ TEST(OpeningTable, ReadsWhatItWritesAndNothingElse) {
     CellSet marked, blocked;
     blocked.Add(20);
     OpeningTable::Entry entry;
-    EXPECT_FALSE(OpeningTable::Builtin().Find(LineBoard(6, marked, blocked), entry));
+    EXPECT_FALSE(OpeningTable::Builtin(6).Find(LineBoard(6, marked, blocked), entry));
 }
 
 }  // namespace
