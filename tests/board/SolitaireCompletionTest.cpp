@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RandomPlay.h"
+#include "TickingClock.h"
 #include "board/SolitaireCompletion.h"
 
 namespace {
@@ -133,6 +134,22 @@ TEST(SolitaireCompletion, LooksForAWithdrawalOnlyBelowTheTarget) {
     EXPECT_EQ(SolitaireCompletion::Analyse(LineBoard(3, line, CellSet()), 6).reachable, -1);
     EXPECT_EQ(SolitaireCompletion::Analyse(LineBoard(11), 0).reachable, -1);
     EXPECT_EQ(SolitaireCompletion::Analyse(LineBoard(), 0).reachable, -1);
+}
+
+TEST(SolitaireCompletion, ASlicedCompletionGivesTheOneGoResult) {
+    std::mt19937 random(12);
+    const LineBoard board = RandomPosition(10, 12, random);
+    const auto once = SolitaireCompletion::Analyse(board, 52);
+    ASSERT_LT(once.reachable, 52);
+    TickingClock clock;
+    SolitaireCompletion sliced;
+    sliced.Start(board, 52);
+    int slices = 1;
+    while (!sliced.Step(clock, clock.now() + 20)) ++slices;
+    EXPECT_GT(slices, 20);
+    EXPECT_EQ(sliced.result().reachable, once.reachable);
+    EXPECT_EQ(sliced.result().withdraw, once.withdraw);
+    EXPECT_EQ(sliced.result().reachableAfterWithdraw, once.reachableAfterWithdraw);
 }
 
 }  // namespace
