@@ -41,6 +41,8 @@ TEST(MoveSearch, ASlicedSearchGivesTheAnswerOfAOneShotSearch) {
         TickingClock clock;
         MoveSearch::Options options = Options(100000000);
         options.seed = 9;
+        // The exact search itself, not the opening table.
+        options.openings = false;
         const MoveAdvice once = MoveSearch::Decide(board, clock, options);
         MoveSearch sliced(clock, options);
         sliced.Start(board);
