@@ -78,8 +78,8 @@ bool SolitaireRows::Advance(const SearchClock* clock, std::int64_t deadline) {
 void SolitaireRows::Extend(std::size_t i) {
     const Patterns &next = rows_[next_], &row = rows_[next_ - 1], &before = rows_[next_ - 2];
     const Layer& layer = layers_.back();
-    const Score* keptRow = &layer.kept[i * layer.width];
-    const Score* droppedRow = &layer.dropped[i * layer.width];
+    const Score* keptRow = layer.kept.data() + i * layer.width;
+    const Score* droppedRow = layer.dropped.data() + i * layer.width;
     if (!direct_) {
         std::fill(kept_.begin(), kept_.end(), 0);
         for (std::size_t j = 0; j < before.patterns.size(); ++j) kept_[before.patterns[j]] = keptRow[j];
