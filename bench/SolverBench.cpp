@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -48,7 +49,7 @@ void BM_ExpertMoveFromEmpty(benchmark::State& state) {
         MoveSearch search(clock);
         const auto started = std::chrono::steady_clock::now();
         search.Start(LineBoard(side));
-        while (!search.Step(clock.NowMicros() + 50000)) {
+        while (!search.Step(clock.NowMicros() + 48000)) {
         }
         times.taken.push_back(Milliseconds(std::chrono::steady_clock::now() - started));
         peak = std::max(peak, static_cast<double>(search.bytes()) / kMegabyte);
@@ -58,10 +59,12 @@ void BM_ExpertMoveFromEmpty(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
 }
 
-// Every Expert move of seeded games against a random player, the Expert first in half of them, one
-// search kept through each game as the game keeps it. Proven: the share of moves with a proven outcome.
+// Every Expert move of seeded games against a random player, the Expert first in half of them: with one
+// search kept through each game as the game keeps it (second argument 1), or a fresh search for every move
+// (0). Proven: the share of moves with a proven outcome.
 void BM_ExpertMoveInGames(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
+    const bool kept = state.range(1) != 0;
     const SteadySearchClock clock;
     Times times;
     double peak = 0, proven = 0;
@@ -70,7 +73,7 @@ void BM_ExpertMoveInGames(benchmark::State& state) {
             std::mt19937 random(static_cast<unsigned>(side * 100 + game));
             MoveSearch::Options options;
             options.seed = static_cast<std::uint64_t>(game);
-            MoveSearch search(clock, options);
+            auto search = std::make_unique<MoveSearch>(clock, options);
             LineBoard board(side);
             for (bool expert = game % 2 == 0;; expert = !expert) {
                 const std::vector<int> free = FreeCells(board);
@@ -79,15 +82,16 @@ void BM_ExpertMoveInGames(benchmark::State& state) {
                     board.Place(free[random() % free.size()]);
                     continue;
                 }
+                if (!kept) search = std::make_unique<MoveSearch>(clock, options);
                 const auto started = std::chrono::steady_clock::now();
-                search.Start(board);
+                search->Start(board);
                 // The game's slices: at most 6 ms a frame.
-                while (!search.Step(clock.NowMicros() + 6000)) {
+                while (!search->Step(clock.NowMicros() + 6000)) {
                 }
                 times.taken.push_back(Milliseconds(std::chrono::steady_clock::now() - started));
-                peak = std::max(peak, static_cast<double>(search.bytes()) / kMegabyte);
-                proven += search.Advice().verdict != MoveAdvice::Verdict::kOpen;
-                board.Place(search.Advice().cell);
+                peak = std::max(peak, static_cast<double>(search->bytes()) / kMegabyte);
+                proven += search->Advice().verdict != MoveAdvice::Verdict::kOpen;
+                board.Place(search->Advice().cell);
             }
         }
     }
@@ -128,6 +132,9 @@ void BM_OpeningTableSize(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ExpertMoveFromEmpty)->DenseRange(3, 10, 1)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExpertMoveInGames)->DenseRange(3, 10, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpertMoveInGames)
+    ->ArgsProduct({benchmark::CreateDenseRange(3, 10, 1), {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SolitaireHint10x10)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpeningTableSize)->Iterations(1);

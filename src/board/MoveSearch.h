@@ -24,8 +24,9 @@ class LayoutSearch;
 class MoveSearch {
   public:
     struct Options {
-        // The search time of one move, over all its slices.
-        std::int64_t budgetMicros = 50000;
+        // The search time of one move, over all its slices: 48 ms, so that with the last look at the clock
+        // and the start a move stays within 50 ms.
+        std::int64_t budgetMicros = 48000;
         // The memory of the exact search's table (small tables are the fastest: they stay in the caches)
         // and of the tree search's tree.
         std::size_t tableBytes = std::size_t{2} << 20;
