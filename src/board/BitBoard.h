@@ -49,7 +49,6 @@ class BitBoard {
 
     constexpr BitBoard operator|(BitBoard other) const { return BitBoard(word_ | other.word_); }
     constexpr BitBoard operator&(BitBoard other) const { return BitBoard(word_ & other.word_); }
-    constexpr BitBoard operator^(BitBoard other) const { return BitBoard(word_ ^ other.word_); }
     constexpr BitBoard operator~() const { return BitBoard(~word_); }
     constexpr BitBoard operator<<(int bits) const { return BitBoard(word_ << bits); }
     constexpr BitBoard operator>>(int bits) const { return BitBoard(word_ >> bits); }

@@ -38,14 +38,14 @@ class GrundySolver {
     // regions to search from now; clears a stop.
     void Limit(const SearchClock* clock, std::int64_t deadline, std::int64_t work = kUnlimited);
     bool stopped() const { return stopped_; }
-    std::int64_t searched() const { return searched_; }
 
     // The Grundy value of the position, or kStopped.
     int Value(const Position& position) { return Value(position.playable(), position.marks()); }
     // Whether the side to move wins (1) or not (0), or kStopped.
     int Wins(const Position& position);
-    // The moves' outcomes in the detail asked, looked at from the first-th move on (a decision takes the
-    // first winning move it finds); false when stopped before the end.
+    // The moves' outcomes in the detail asked; false when stopped before the end. The moves are searched
+    // those that take the most cells out of play first, equal ones from the first-th on, so that a
+    // decision (which takes the first winning move it finds) may vary with first.
     bool Analyse(const Position& position, ExactAnalysis& analysis,
                  ExactAnalysis::Detail detail = ExactAnalysis::Detail::kEveryMove, unsigned first = 0);
 

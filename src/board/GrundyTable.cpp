@@ -75,12 +75,8 @@ void GrundyTable::Store(const Key& key, const Knowledge& knowledge) {
     std::size_t slot = SlotOf(print.slotHash), lightest = slot;
     for (int probe = 0; probe < kProbes; ++probe, slot = (slot + 1) & mask_) {
         Entry& held = entries_[slot];
-        if (held.check == 0) {
-            held = entry;
-            ++used_;
-            return;
-        }
-        if (held.check == entry.check && (held.tag & kHashBits) == (entry.tag & kHashBits)) {
+        if (held.check == 0 ||
+            (held.check == entry.check && (held.tag & kHashBits) == (entry.tag & kHashBits))) {
             held = entry;
             return;
         }

@@ -42,7 +42,6 @@ class GrundyTable {
     void Store(const Key& key, const Knowledge& knowledge);
 
     std::size_t bytes() const { return (mask_ + 1) * sizeof(Entry); }
-    std::size_t size() const { return used_; }
 
   private:
     struct Entry {
@@ -67,5 +66,4 @@ class GrundyTable {
     std::unique_ptr<Entry[], Release> entries_;
     int slotBits_ = 0;
     std::size_t mask_ = 0;
-    std::size_t used_ = 0;
 };
