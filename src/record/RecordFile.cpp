@@ -1,0 +1,132 @@
+#include "record/RecordFile.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "record/RecordSchema.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kWriteAheadLog = false;
+#else
+constexpr bool kWriteAheadLog = true;
+#endif
+
+// How long a change waits for another process that holds the file (a second window of the app).
+constexpr int kBusyMilliseconds = 250;
+
+bool IsBrokenFile(int code) {
+    return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT;
+}
+
+std::string DateOf(std::int64_t now) {
+    const std::time_t seconds = static_cast<std::time_t>(now / 1000);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+}  // namespace
+
+bool RecordFile::WriteAheadLog() {
+    return kWriteAheadLog;
+}
+
+std::string RecordFile::PathIn(const std::string& folder) {
+    return folder.empty() ? kFileName : (fs::path(folder) / kFileName).string();
+}
+
+SqliteConnection RecordFile::Open(const std::string& folder, const LogLine& log, std::int64_t now) {
+    std::error_code ignored;
+    if (!folder.empty()) fs::create_directories(folder, ignored);
+    const std::string path = PathIn(folder);
+    SqliteConnection db;
+    std::string why;
+    Outcome outcome = TryOpen(path, db, why);
+    if (outcome == Outcome::Broken) {
+        db.Close();
+        const std::string aside = MoveAside(folder, now);
+        if (aside.empty()) {
+            why = "it cannot be read (" + why + ") nor moved aside";
+            outcome = Outcome::Unavailable;
+        } else {
+            log("record: " + path + " could not be read (" + why + "); it is kept as " + aside +
+                " and a new record is started");
+            outcome = TryOpen(path, db, why);
+            if (outcome == Outcome::Broken) outcome = Outcome::Unavailable;
+        }
+    }
+    if (outcome == Outcome::Unavailable) {
+        db.Close();
+        log("record: the games cannot be recorded in " + path + " (" + why + "); they are played without it");
+    }
+    return db;
+}
+
+RecordFile::Outcome RecordFile::TryOpen(const std::string& path, SqliteConnection& db, std::string& why) {
+    const auto failed = [&](int code) {
+        why = sqlite3_errstr(code);
+        return IsBrokenFile(code) ? Outcome::Broken : Outcome::Unavailable;
+    };
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        why = "it is not a file";
+        return Outcome::Broken;
+    }
+    if (const int code = db.Open(path, true); code != SQLITE_OK) return failed(code);
+    sqlite3_busy_timeout(db.handle(), kBusyMilliseconds);
+    // Only reads until the file is known to be the record's: another program's file stays as it was.
+    SqliteStatement check = db.Prepare("PRAGMA quick_check");
+    if (check.Step() != SQLITE_ROW) return failed(db.ErrorCode());
+    if (const std::string verdict = check.Text(0); verdict != "ok") {
+        why = "integrity check: " + verdict.substr(0, 200);
+        return Outcome::Broken;
+    }
+    check = SqliteStatement();
+    switch (RecordSchema::Upgrade(db)) {
+        case RecordSchema::Verdict::Ready:
+            break;
+        case RecordSchema::Verdict::Foreign:
+            why = "its tables are not the record's";
+            return Outcome::Broken;
+        case RecordSchema::Verdict::Newer:
+            why = "a later version of the app wrote it";
+            return Outcome::Unavailable;
+        case RecordSchema::Verdict::Unwritable:
+            return failed(db.ErrorCode());
+    }
+    const std::string mode =
+        db.TextOf(kWriteAheadLog ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE");
+    if (mode != (kWriteAheadLog ? "wal" : "delete")) return failed(db.ErrorCode());
+    // In write-ahead mode NORMAL keeps every committed change across a kill of the process; the log is
+    // checkpointed on a thread of the record's, away from the moves.
+    const char* settings =
+        kWriteAheadLog
+            ? "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; PRAGMA foreign_keys = ON;"
+            : "PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;";
+    if (const int code = db.Execute(settings); code != SQLITE_OK) return failed(code);
+    return Outcome::Open;
+}
+
+std::string RecordFile::MoveAside(const std::string& folder, std::int64_t now) {
+    const std::string path = PathIn(folder);
+    const std::string stem = path + ".broken-" + DateOf(now);
+    std::string target = stem;
+    std::error_code error;
+    for (int n = 2; fs::exists(target, error) && n < 1000; ++n) target = stem + "-" + std::to_string(n);
+    fs::rename(path, target, error);
+    if (error) return {};
+    // The companions belong to the broken file: a fresh file must not take them for its own.
+    for (const char* companion : {"-wal", "-journal"})
+        fs::rename(path + companion, target + companion, error);
+    fs::remove(path + "-shm", error);
+    return fs::path(target).filename().string();
+}
