@@ -25,9 +25,12 @@ RecordReader::RecordReader(SqliteConnection& db)
                          ", started_at, ended_at IS NOT NULL, coalesce(best_count, 0) "
                          "FROM resume JOIN games ON games.id = resume.game_id")),
       settings_(db.Prepare("SELECT key, value FROM settings")),
-      statistics_(db.Prepare("SELECT game, size, mode, level, result, coalesce(winner, ''), "
-                             "coalesce(best_count, final_count, 0) FROM games "
-                             "WHERE ended_at IS NOT NULL ORDER BY ended_at, id")),
+      // In the table's own order, sorted by the end here: a walk along the index of the ends would look
+      // each game up again.
+      statistics_(db.Prepare("SELECT ended_at, id, game = 'Solitare', mode = 'machine', size, level, "
+                             "CASE result WHEN 'won' THEN 1 WHEN 'abandoned' THEN 2 ELSE 0 END, "
+                             "CASE winner WHEN 'First' THEN 1 WHEN 'Second' THEN 2 ELSE 0 END, "
+                             "coalesce(best_count, final_count, 0) FROM games WHERE ended_at IS NOT NULL")),
       finished_(
           db.Prepare(std::string("SELECT id, ") + kSettingsColumns +
                      ", started_at, ended_at, result, coalesce(winner, ''), coalesce(final_count, 0), "
@@ -55,10 +58,14 @@ std::map<std::string, std::string> RecordReader::Settings() {
 
 std::vector<StatsLine> RecordReader::Statistics() {
     StatsTally tally;
+    std::vector<StatsTally::Game> games;
     EachRow(statistics_, [&](const SqliteStatement& row) {
-        tally.Add(row.Text(0), static_cast<int>(row.Int(1)), row.Text(2), row.Text(3), row.Text(4),
-                  row.Text(5), static_cast<int>(row.Int(6)));
+        games.push_back(StatsTally::Game{
+            row.Int(0), row.Int(1), row.Int(2) != 0, row.Int(3) != 0, static_cast<int>(row.Int(4)),
+            tally.LevelIndex(row.Text(5)), static_cast<StatsTally::Outcome>(row.Int(6)),
+            static_cast<StatsTally::Winner>(row.Int(7)), static_cast<int>(row.Int(8))});
     });
+    tally.Count(games);
     return tally.Lines();
 }
 

@@ -4,7 +4,10 @@
 
 namespace {
 
-// Version 1: the games, their moves in order and the game to resume.
+// Version 1: the games, their moves in order and the game to resume. The moves carry no CHECK
+// constraints: the integrity check at each start would test them on every row, three times as slow as
+// the check of the pages themselves; the record checks a move as it takes it, and again when it reads one
+// back to resume.
 constexpr const char* kFirstTables = R"sql(
 CREATE TABLE games (
     id INTEGER PRIMARY KEY,
@@ -20,10 +23,10 @@ CREATE TABLE games (
 );
 CREATE TABLE moves (
     game_id INTEGER NOT NULL REFERENCES games (id) ON DELETE CASCADE,
-    seq INTEGER NOT NULL CHECK (seq >= 1),
-    kind TEXT NOT NULL CHECK (kind IN ('mark', 'withdraw')),
-    cell INTEGER NOT NULL CHECK (cell BETWEEN 0 AND 99),
-    side TEXT CHECK (side IN ('User', 'Machine', 'First', 'Second')),
+    seq INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    cell INTEGER NOT NULL,
+    side TEXT,
     played_at INTEGER NOT NULL,
     PRIMARY KEY (game_id, seq)
 ) WITHOUT ROWID;

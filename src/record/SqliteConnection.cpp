@@ -19,7 +19,8 @@ SqliteConnection& SqliteConnection::operator=(SqliteConnection&& other) noexcept
 
 int SqliteConnection::Open(const std::string& path, bool create) {
     Close();
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // Each connection is used by one thread only: SQLite need not lock it at each call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int result = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_close(db_);

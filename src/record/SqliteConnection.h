@@ -5,8 +5,8 @@
 
 #include "record/SqliteStatement.h"
 
-// One connection to a database file through SQLite's C API, closed with the object. Errors are returned
-// as SQLite's result codes; the text of the last one is at hand for a log line.
+// One connection to a database file through SQLite's C API, closed with the object, used by one thread at
+// a time. Errors are returned as SQLite's result codes; the text of the last one is at hand for a log line.
 class SqliteConnection {
   public:
     SqliteConnection() = default;

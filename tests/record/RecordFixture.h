@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,3 +42,11 @@ class RecordFixture : public ::testing::Test {
   private:
     std::unique_ptr<PlayerRecord> record_;
 };
+
+// Statistics lines as a test failure shows them.
+inline void PrintTo(const StatsLine& line, std::ostream* out) {
+    *out << line.game << " " << line.size << " " << line.mode << " " << line.level << " " << line.player << ": "
+         << line.played << " played, " << line.won << " won, " << line.lost << " lost, " << line.abandoned
+         << " abandoned, streak " << line.currentStreak << " best " << line.bestStreak << ", count "
+         << line.bestCount << " of " << line.bestKnown;
+}
