@@ -56,8 +56,8 @@ constexpr const char* kMigrations[] = {kToSecondVersion};
 
 // What the record reads and writes; a file that cannot answer it is not the record's.
 constexpr const char* kCurrentShape[] = {
-    "SELECT id, game, size, mode, level, first, started_at, ended_at, result, winner, final_count, "
-    "best_count FROM games",
+    ("SELECT id, game, size, mode, level, first, started_at, ended_at, result, winner, final_count, "
+     "best_count FROM games"),
     "SELECT game_id, seq, kind, cell, side, played_at FROM moves",
     "SELECT slot, game_id, numbering FROM resume",
     "SELECT key, value FROM settings",
