@@ -5,34 +5,48 @@
 #include <functional>
 #include <string>
 
-// What a body run in a forked child process reported through its pipe, and how the child ended. The body
-// runs on a copy of the test's process, so what it changes of the process (its mounts, its user, its
-// limits) goes with the child.
+// A forked child process and the reading end of the pipe it writes to. The body runs on a copy of the
+// test's process, so what it changes of the process (its mounts, its user, its limits) goes with the child;
+// it is given the writing end and never returns.
+struct Child {
+    pid_t pid = -1;
+    int reports = -1;
+};
+
+inline Child StartChild(const std::function<void(int reports)>& body) {
+    int ends[2];
+    if (pipe(ends) != 0) return Child{};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        body(ends[1]);
+        _exit(0);
+    }
+    close(ends[1]);
+    return Child{pid, ends[0]};
+}
+
+// What a body run in a child process returned, and how the child ended.
 struct ChildRun {
     std::string report;
     int status = -1;  // the wait status
 };
 
 inline ChildRun RunInChild(const std::function<std::string()>& body) {
-    int pipeEnds[2];
     ChildRun run;
-    if (pipe(pipeEnds) != 0) return run;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
+    const Child child = StartChild([&](int reports) {
         const std::string report = body();
         for (std::size_t written = 0; written < report.size();) {
-            const ssize_t got = write(pipeEnds[1], report.data() + written, report.size() - written);
+            const ssize_t got = write(reports, report.data() + written, report.size() - written);
             if (got <= 0) _exit(3);
             written += static_cast<std::size_t>(got);
         }
-        _exit(0);
-    }
-    close(pipeEnds[1]);
+    });
+    if (child.pid < 0) return run;
     char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t got; (got = read(child.reports, buffer, sizeof buffer)) > 0;)
         run.report.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    if (child > 0) waitpid(child, &run.status, 0);
+    close(child.reports);
+    waitpid(child.pid, &run.status, 0);
     return run;
 }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "ScriptedGames.h"
 #include "record/PlayerRecord.h"
 #include "support/TempFolder.h"
@@ -93,27 +94,21 @@ void KillWhileWriting(int kills, unsigned seed) {
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round + 1) + " of " + std::to_string(kills) + ", seed " +
                      std::to_string(seed));
-        int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            close(ends[0]);
-            PlayForever(folder, ends[1]);
-        }
-        close(ends[1]);
+        const Child writer = StartChild([&](int reports) { PlayForever(folder, reports); });
+        ASSERT_GE(writer.pid, 0);
         // Three kills in four come once the writing has begun, the fourth at any moment of the start too.
         std::vector<Report> reports(1);
-        if (round % 4 == 0 || read(ends[0], &reports[0], sizeof(Report)) != sizeof(Report)) reports.clear();
+        if (round % 4 == 0 || read(writer.reports, &reports[0], sizeof(Report)) != sizeof(Report))
+            reports.clear();
         std::this_thread::sleep_for(
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
-        kill(writer, SIGKILL);
+        kill(writer.pid, SIGKILL);
         int status = 0;
-        waitpid(writer, &status, 0);
+        waitpid(writer.pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself: " << status;
-        for (Report report; read(ends[0], &report, sizeof report) == sizeof report;)
+        for (Report report; read(writer.reports, &report, sizeof report) == sizeof report;)
             reports.push_back(report);
-        close(ends[0]);
+        close(writer.reports);
         std::size_t ended = 0;
         for (const Report& report : reports) ended += report.kind == 'f';
 
@@ -177,26 +172,20 @@ TEST(RecordKill, ThreeHundredKillsEachLoseAtMostTheChangeBeingWritten) {
 TEST(RecordKill, TheGameInProgressComesBackAfterAKill) {
     const TempFolder temp;
     const ScriptedGame game = ScriptedGames()[2];
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        close(ends[0]);
+    const Child writer = StartChild([&](int reports) {
         PlayerRecord record(temp.path().string(), {});
         record.StartGame(game.settings);
         for (std::size_t move = 0; move < 17; ++move) game.Play(record, move);
         record.SetNumbering(true);
-        if (write(ends[1], "x", 1) != 1) _exit(3);
+        if (write(reports, "x", 1) != 1) _exit(3);
         pause();
-        _exit(0);
-    }
-    close(ends[1]);
+    });
+    ASSERT_GE(writer.pid, 0);
     char done = 0;
-    ASSERT_EQ(read(ends[0], &done, 1), 1);
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
-    close(ends[0]);
+    ASSERT_EQ(read(writer.reports, &done, 1), 1);
+    kill(writer.pid, SIGKILL);
+    waitpid(writer.pid, nullptr, 0);
+    close(writer.reports);
 
     PlayerRecord record(temp.path().string(), {});
     const std::optional<UnfinishedGame> left = record.Unfinished();

@@ -45,8 +45,8 @@ class RecordFixture : public ::testing::Test {
 
 // Statistics lines as a test failure shows them.
 inline void PrintTo(const StatsLine& line, std::ostream* out) {
-    *out << line.game << " " << line.size << " " << line.mode << " " << line.level << " " << line.player << ": "
-         << line.played << " played, " << line.won << " won, " << line.lost << " lost, " << line.abandoned
-         << " abandoned, streak " << line.currentStreak << " best " << line.bestStreak << ", count "
-         << line.bestCount << " of " << line.bestKnown;
+    *out << line.game << " " << line.size << " " << line.mode << " " << line.level << " " << line.player
+         << ": " << line.played << " played, " << line.won << " won, " << line.lost << " lost, "
+         << line.abandoned << " abandoned, streak " << line.currentStreak << " best " << line.bestStreak
+         << ", count " << line.bestCount << " of " << line.bestKnown;
 }
