@@ -18,14 +18,24 @@ PlayerRecord::PlayerRecord(const std::string& folder, Hooks hooks) : hooks_(std:
     if (!hooks_.log) hooks_.log = [](const std::string&) {};
     db_ = RecordFile::Open(folder, hooks_.log, Now());
     if (!db_.open()) return;
-    writer_ = std::make_unique<RecordWriter>(db_);
-    reader_ = std::make_unique<RecordReader>(db_);
-    settings_ = reader_->Settings();
-    RestoreResume();
+    TakeUp();
     if (RecordFile::WriteAheadLog()) {
         checkpointer_ = std::make_unique<WalCheckpointer>(RecordFile::PathIn(folder));
         checkpointer_->Request();
     }
+}
+
+PlayerRecord::PlayerRecord(Hooks hooks) : hooks_(std::move(hooks)) {
+    if (!hooks_.log) hooks_.log = [](const std::string&) {};
+    db_ = RecordFile::OpenInMemory();
+    if (db_.open()) TakeUp();
+}
+
+void PlayerRecord::TakeUp() {
+    writer_ = std::make_unique<RecordWriter>(db_);
+    reader_ = std::make_unique<RecordReader>(db_);
+    settings_ = reader_->Settings();
+    RestoreResume();
 }
 
 PlayerRecord::~PlayerRecord() = default;
@@ -45,7 +55,7 @@ void PlayerRecord::RestoreResume() {
 void PlayerRecord::StartGame(const GameSettings& settings) {
     if (game_) {
         game_->Leave(Now());
-        if (game_->Unsaved()) leftGames_.push_back(std::move(*game_));
+        if (writer_ && game_->Unsaved()) leftGames_.push_back(std::move(*game_));
         if (leftGames_.size() > kMostLeftGames) leftGames_.erase(leftGames_.begin());
     }
     game_.reset();

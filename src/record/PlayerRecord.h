@@ -38,11 +38,14 @@ class PlayerRecord {
     };
 
     PlayerRecord(const std::string& folder, Hooks hooks);
+    // A record kept in memory only, for a run that must leave no file and find none (a test, a script).
+    explicit PlayerRecord(Hooks hooks);
     ~PlayerRecord();
     PlayerRecord(const PlayerRecord&) = delete;
     PlayerRecord& operator=(const PlayerRecord&) = delete;
 
-    // Is the file open? When it is not, the record lives for this run only.
+    // Does the record have its database (the file, or the memory of one kept in memory)? Without it, the
+    // game in progress and the settings still live for this run, but nothing is read back.
     bool kept() const { return db_.open(); }
 
     // A new game begins: the one in progress, if any, is left (recorded as abandoned when it never ended)
@@ -78,6 +81,8 @@ class PlayerRecord {
         bool operator==(const ResumeState&) const = default;
     };
 
+    // Takes the open file up: its statements, its settings and the game to resume.
+    void TakeUp();
     void RestoreResume();
     std::optional<ResumeState> WantedResume() const;
     bool Pending() const;

@@ -70,6 +70,14 @@ SqliteConnection RecordFile::Open(const std::string& folder, const LogLine& log,
     return db;
 }
 
+SqliteConnection RecordFile::OpenInMemory() {
+    SqliteConnection db;
+    if (db.Open(":memory:", true) != SQLITE_OK || RecordSchema::Upgrade(db) != RecordSchema::Verdict::Ready ||
+        db.Execute("PRAGMA foreign_keys = ON") != SQLITE_OK)
+        db.Close();
+    return db;
+}
+
 RecordFile::Outcome RecordFile::TryOpen(const std::string& path, SqliteConnection& db, std::string& why) {
     const auto failed = [&](int code) {
         why = sqlite3_errstr(code);

@@ -18,6 +18,8 @@ class RecordFile {
 
     // The open connection; a closed one when the record cannot be kept. now: milliseconds since 1970.
     static SqliteConnection Open(const std::string& folder, const LogLine& log, std::int64_t now);
+    // A record in memory that lives as long as the connection, for a run that keeps nothing.
+    static SqliteConnection OpenInMemory();
     // Do changes go through a write-ahead log, checkpointed by the record itself? Where there is no shared
     // memory (the browser) they go through a rollback journal instead.
     static bool WriteAheadLog();

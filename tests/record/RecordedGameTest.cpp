@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,32 @@ TEST_F(RecordedGame, ResultsAndCountsOfEachKindOfGame) {
         EXPECT_EQ(game.winner, cases[i].winner);
         EXPECT_EQ(game.finalCount, cases[i].finalCount);
     }
+}
+
+// A record kept in memory records and reads back like one in a file, within its run, and leaves no file.
+TEST_F(RecordedGame, ARecordInMemoryWorksWithinItsRunAndLeavesNoFile) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    Close();
+    std::filesystem::remove(DatabasePath());
+    {
+        PlayerRecord memory(Hooks());
+        ASSERT_TRUE(memory.kept());
+        memory.StartGame({"NoTak", 3, "users", "classic", "First"});
+        memory.Mark(4, "First");
+        memory.FinishGame("First");
+        memory.StartGame({"Solitare", 5, "machine", "classic", "First"});
+        memory.Mark(0, "");
+        EXPECT_EQ(memory.FinishedGames().size(), 1u);
+        EXPECT_EQ(memory.Statistics().size(), 2u);
+        EXPECT_TRUE(memory.Unfinished());
+    }
+    PlayerRecord again(Hooks());
+    EXPECT_TRUE(again.FinishedGames().empty());
+    EXPECT_FALSE(again.Unfinished());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_TRUE(logged.empty());
+    std::filesystem::current_path(before);
 }
 
 }  // namespace
