@@ -1,6 +1,5 @@
 #include "record/RecordFile.h"
 
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
