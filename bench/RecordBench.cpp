@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -85,6 +86,8 @@ class TenThousandGames {
         PlayerRecord record(folder_, {});
         record.StartGame({"NoTak", 10, "machine", "classic", "First"});
         for (int cell = 0; cell < 30; ++cell) record.Mark(cell, cell % 2 ? "Machine" : "User");
+        // The file is read once, as it will have been by any start before.
+        benchmark::DoNotOptimize(record.Statistics());
     }
     ~TenThousandGames() {
         std::error_code ignored;
@@ -94,14 +97,23 @@ class TenThousandGames {
     std::string folder_;
 };
 
-// The time of each call, and its median and worst as counters.
+double ThreadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// The time of each call, and its median and worst as counters; beside them the worst of the processor time
+// the call took on its thread, which leaves out the waits for a busy machine's processors and disk.
 class CallTimes {
   public:
     template <typename Call>
     void Time(benchmark::State& state, Call call) {
+        const double cpuStarted = ThreadMicros();
         const auto started = std::chrono::steady_clock::now();
         call();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        cpuWorst_ = std::max(cpuWorst_, ThreadMicros() - cpuStarted);
         state.SetIterationTime(took.count());
         times_.push_back(took.count() * 1e6);
     }
@@ -111,10 +123,12 @@ class CallTimes {
         state.counters["median_us"] = times_[times_.size() / 2];
         state.counters["p99_us"] = times_[times_.size() * 99 / 100];
         state.counters["worst_us"] = times_.back();
+        state.counters["cpu_worst_us"] = cpuWorst_;
     }
 
   private:
     std::vector<double> times_;
+    double cpuWorst_ = 0;
 };
 
 // Recording one move of a game in progress: one transaction, on the disk, in a record of 10,000 games; the
@@ -138,7 +152,8 @@ void BM_RecordMove(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordMove)->Iterations(3000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Opening the record of 10,000 games as a start does: the integrity check, the schema, the game to resume.
+// Opening the record of 10,000 games as a start does: the schema, the settings, the game to resume; the
+// integrity check of the whole file runs on the record's own thread meanwhile (timed below).
 void BM_OpenRecord(benchmark::State& state) {
     CallTimes times;
     for (auto _ : state) {
@@ -151,6 +166,18 @@ void BM_OpenRecord(benchmark::State& state) {
     times.Report(state);
 }
 BENCHMARK(BM_OpenRecord)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The integrity check of the whole file of 10,000 games, which the first change of a run waits for if it
+// has not ended by then (a game's first move comes 0.2 s after its screen at the earliest).
+void BM_IntegrityCheck(benchmark::State& state) {
+    SqliteConnection db;
+    db.Open(RecordFile::PathIn(TenThousandGames::Folder()), false);
+    CallTimes times;
+    for (auto _ : state)
+        times.Time(state, [&] { benchmark::DoNotOptimize(RecordFile::IntegrityProblem(db)); });
+    times.Report(state);
+}
+BENCHMARK(BM_IntegrityCheck)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What the Stats panel reads for its first frame, over 10,000 games: the statistics lines, the first page
 // of the review's list, and one game's moves.

@@ -43,6 +43,12 @@ class CurrentGame {
     std::int64_t id = 0;
     std::size_t storedMoves = 0;
     bool endStored = true;
+    // The file holds nothing of the game (a new file took the place of a broken one).
+    void ForgetStorage() {
+        id = 0;
+        storedMoves = 0;
+        endStored = !everEnded_;
+    }
     // Does the file lack something of the game?
     bool Unsaved() const { return !moves_.empty() && (id == 0 || storedMoves < moves_.size() || !endStored); }
 

@@ -14,14 +14,17 @@ constexpr std::size_t kMostLeftGames = 64;
 
 }  // namespace
 
-PlayerRecord::PlayerRecord(const std::string& folder, Hooks hooks) : hooks_(std::move(hooks)) {
+PlayerRecord::PlayerRecord(const std::string& folder, Hooks hooks)
+    : hooks_(std::move(hooks)), folder_(folder) {
     if (!hooks_.log) hooks_.log = [](const std::string&) {};
-    db_ = RecordFile::Open(folder, hooks_.log, Now());
+    // Where there is a thread for it, the whole file is checked there, so that the start does not wait.
+    db_ = RecordFile::Open(folder, hooks_.log, Now(), !RecordFile::WriteAheadLog());
     if (!db_.open()) return;
     TakeUp();
     if (RecordFile::WriteAheadLog()) {
-        checkpointer_ = std::make_unique<WalCheckpointer>(RecordFile::PathIn(folder));
-        checkpointer_->Request();
+        upkeep_ = std::make_unique<RecordUpkeep>(RecordFile::PathIn(folder));
+        checkAwaited_ = true;
+        upkeep_->RequestCheckpoint();
     }
 }
 
@@ -39,6 +42,26 @@ void PlayerRecord::TakeUp() {
 }
 
 PlayerRecord::~PlayerRecord() = default;
+
+void PlayerRecord::TakeCheckResult() {
+    if (!checkAwaited_) return;
+    checkAwaited_ = false;
+    const std::optional<std::string> problem = upkeep_->CheckResult();
+    if (!problem) return;
+    upkeep_.reset();
+    writer_.reset();
+    reader_.reset();
+    db_.Close();
+    db_ = RecordFile::Replace(folder_, *problem, hooks_.log, Now());
+    storedResume_.reset();
+    unsavedSettings_ = settings_;
+    if (game_) game_->ForgetStorage();
+    for (CurrentGame& left : leftGames_) left.ForgetStorage();
+    if (!db_.open()) return;
+    writer_ = std::make_unique<RecordWriter>(db_);
+    reader_ = std::make_unique<RecordReader>(db_);
+    upkeep_ = std::make_unique<RecordUpkeep>(RecordFile::PathIn(folder_));
+}
 
 void PlayerRecord::RestoreResume() {
     const std::optional<RecordReader::ResumeSlot> slot = reader_->Resume();
@@ -77,7 +100,7 @@ void PlayerRecord::SetNumbering(bool shown) {
 
 void PlayerRecord::FinishGame(const std::string& winner) {
     if (!game_ || !game_->Finish(winner, Now())) return;
-    if (Flush() && checkpointer_) checkpointer_->Request();
+    if (Flush() && upkeep_) upkeep_->RequestCheckpoint();
 }
 
 std::optional<UnfinishedGame> PlayerRecord::Unfinished() const {
@@ -134,6 +157,7 @@ std::int64_t PlayerRecord::WriteGame(const CurrentGame& game) {
 }
 
 bool PlayerRecord::Flush() {
+    TakeCheckResult();
     if (!writer_ || !Pending()) return true;
     bool written = writer_->Begin();
     for (const CurrentGame& left : leftGames_) written = written && WriteGame(left) != 0;

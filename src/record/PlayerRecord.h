@@ -11,12 +11,12 @@
 #include "record/GameSettings.h"
 #include "record/GameSummary.h"
 #include "record/RecordReader.h"
+#include "record/RecordUpkeep.h"
 #include "record/RecordWriter.h"
 #include "record/RecordedMove.h"
 #include "record/SqliteConnection.h"
 #include "record/StatsLine.h"
 #include "record/UnfinishedGame.h"
-#include "record/WalCheckpointer.h"
 
 // The player's record: every game with its moves, the game to resume, the statistics and the settings kept
 // across starts, in DATA_DIR/notakto.db (SQLite). Each change is one transaction, written before the call
@@ -83,6 +83,9 @@ class PlayerRecord {
 
     // Takes the open file up: its statements, its settings and the game to resume.
     void TakeUp();
+    // Before the first change of the run: when the integrity check of the file found it broken, a new
+    // file takes its place, and everything in memory is written to it.
+    void TakeCheckResult();
     void RestoreResume();
     std::optional<ResumeState> WantedResume() const;
     bool Pending() const;
@@ -94,10 +97,12 @@ class PlayerRecord {
     std::int64_t Now() const;
 
     Hooks hooks_;
+    std::string folder_;
     SqliteConnection db_;
     std::unique_ptr<RecordWriter> writer_;
     std::unique_ptr<RecordReader> reader_;
-    std::unique_ptr<WalCheckpointer> checkpointer_;
+    std::unique_ptr<RecordUpkeep> upkeep_;
+    bool checkAwaited_ = false;
 
     std::optional<CurrentGame> game_;
     // Games left for another one while the file took no changes, still to be written.

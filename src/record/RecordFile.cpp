@@ -42,31 +42,57 @@ std::string RecordFile::PathIn(const std::string& folder) {
     return folder.empty() ? kFileName : (fs::path(folder) / kFileName).string();
 }
 
-SqliteConnection RecordFile::Open(const std::string& folder, const LogLine& log, std::int64_t now) {
+SqliteConnection RecordFile::Open(const std::string& folder, const LogLine& log, std::int64_t now,
+                                  bool checkWhole) {
     std::error_code ignored;
     if (!folder.empty()) fs::create_directories(folder, ignored);
-    const std::string path = PathIn(folder);
     SqliteConnection db;
     std::string why;
-    Outcome outcome = TryOpen(path, db, why);
-    if (outcome == Outcome::Broken) {
-        db.Close();
-        const std::string aside = MoveAside(folder, now);
-        if (aside.empty()) {
-            why = "it cannot be read (" + why + ") nor moved aside";
-            outcome = Outcome::Unavailable;
-        } else {
-            log("record: " + path + " could not be read (" + why + "); it is kept as " + aside +
-                " and a new record is started");
-            outcome = TryOpen(path, db, why);
-            if (outcome == Outcome::Broken) outcome = Outcome::Unavailable;
-        }
-    }
-    if (outcome == Outcome::Unavailable) {
-        db.Close();
-        log("record: the games cannot be recorded in " + path + " (" + why + "); they are played without it");
+    switch (TryOpen(PathIn(folder), checkWhole, db, why)) {
+        case Outcome::Open:
+            return db;
+        case Outcome::Broken:
+            db.Close();
+            return Replace(folder, why, log, now);
+        case Outcome::Unavailable:
+            db.Close();
+            log("record: the games cannot be recorded in " + PathIn(folder) + " (" + why +
+                "); they are played without it");
+            return db;
     }
     return db;
+}
+
+SqliteConnection RecordFile::Replace(const std::string& folder, const std::string& why, const LogLine& log,
+                                     std::int64_t now) {
+    const std::string path = PathIn(folder);
+    const std::string aside = MoveAside(folder, now);
+    SqliteConnection db;
+    if (aside.empty()) {
+        log("record: the games cannot be recorded in " + path + " (it cannot be read: " + why +
+            "; nor moved aside); they are played without it");
+        return db;
+    }
+    log("record: " + path + " could not be read (" + why + "); it is kept as " + aside +
+        " and a new record is started");
+    std::string failure;
+    if (TryOpen(path, true, db, failure) != Outcome::Open) {
+        db.Close();
+        log("record: the games cannot be recorded in " + path + " (" + failure +
+            "); they are played without it");
+    }
+    return db;
+}
+
+std::optional<std::string> RecordFile::IntegrityProblem(SqliteConnection& db) {
+    SqliteStatement check = db.Prepare("PRAGMA quick_check");
+    if (check.Step() != SQLITE_ROW) {
+        if (IsBrokenFile(db.ErrorCode())) return db.ErrorText();
+        return std::nullopt;
+    }
+    const std::string verdict = check.Text(0);
+    if (verdict == "ok") return std::nullopt;
+    return "integrity check: " + verdict.substr(0, 200);
 }
 
 SqliteConnection RecordFile::OpenInMemory() {
@@ -77,7 +103,8 @@ SqliteConnection RecordFile::OpenInMemory() {
     return db;
 }
 
-RecordFile::Outcome RecordFile::TryOpen(const std::string& path, SqliteConnection& db, std::string& why) {
+RecordFile::Outcome RecordFile::TryOpen(const std::string& path, bool checkWhole, SqliteConnection& db,
+                                        std::string& why) {
     const auto failed = [&](int code) {
         why = sqlite3_errstr(code);
         return IsBrokenFile(code) ? Outcome::Broken : Outcome::Unavailable;
@@ -91,13 +118,12 @@ RecordFile::Outcome RecordFile::TryOpen(const std::string& path, SqliteConnectio
     if (const int code = db.Open(path, true); code != SQLITE_OK) return failed(code);
     sqlite3_busy_timeout(db.handle(), kBusyMilliseconds);
     // Only reads until the file is known to be the record's: another program's file stays as it was.
-    SqliteStatement check = db.Prepare("PRAGMA quick_check");
-    if (check.Step() != SQLITE_ROW) return failed(db.ErrorCode());
-    if (const std::string verdict = check.Text(0); verdict != "ok") {
-        why = "integrity check: " + verdict.substr(0, 200);
-        return Outcome::Broken;
+    if (checkWhole) {
+        if (std::optional<std::string> problem = IntegrityProblem(db)) {
+            why = *problem;
+            return Outcome::Broken;
+        }
     }
-    check = SqliteStatement();
     switch (RecordSchema::Upgrade(db)) {
         case RecordSchema::Verdict::Ready:
             break;

@@ -83,7 +83,10 @@ TEST_F(BrokenFile, IsMovedAsideAndANewRecordStarts) {
         const std::string bytes = isFile ? FileContents(DatabasePath()) : "";
         logged.clear();
 
+        // By the first change of the run the file has been checked whole, and a new one is in its place.
         Reopen();
+        record().StartGame({"NoTak", 3, "machine", "classic", "First"});
+        record().Mark(4, "User");
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_NE(logged[0].find("could not be read"), std::string::npos) << logged[0];
         const std::vector<std::string> aside = FilesStartingWith(folder.path(), "notakto.db.broken-");
@@ -94,14 +97,44 @@ TEST_F(BrokenFile, IsMovedAsideAndANewRecordStarts) {
         }
         EXPECT_TRUE(record().kept());
         EXPECT_TRUE(record().FinishedGames().empty());
-
-        record().StartGame({"NoTak", 3, "machine", "classic", "First"});
-        record().Mark(4, "User");
         Reopen();
         ASSERT_TRUE(record().Unfinished());
         EXPECT_EQ(record().Unfinished()->moves.size(), 1u);
         EXPECT_EQ(logged.size(), 1u);
     }
+}
+
+// A file found broken by the check of the whole file, which runs while the game goes on, gives its place
+// to a new one at the first change of the run; the game in progress, read from the broken file at the
+// start, goes into the new file whole, with the settings.
+TEST_F(BrokenFile, TheGameInProgressOfAFileFoundBrokenGoesIntoTheNewOne) {
+    for (int game = 0; game < 80; ++game) {
+        record().StartGame({"Solitare", 10, "machine", "classic", "First"});
+        for (int cell = 0; cell < 40; ++cell) record().Mark(cell, "");
+        record().FinishGame("");
+    }
+    record().SetSetting("level", "expert");
+    record().StartGame({"NoTak", 10, "users", "classic", "First"});
+    Play({0, 11, 22, 33, 44}, "First", "Second");
+    Close();
+    {
+        // A page in the middle of the file holds moves of the finished games.
+        std::fstream file(DatabasePath(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(fs::file_size(DatabasePath()) / 4096 / 2 * 4096 + 8));
+        file << std::string(3000, '\x7f');
+    }
+    Reopen();
+    ASSERT_TRUE(record().Unfinished());
+    EXPECT_TRUE(logged.empty());
+    record().Mark(55, "Second");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("integrity check"), std::string::npos) << logged[0];
+    Reopen();
+    ASSERT_TRUE(record().Unfinished());
+    EXPECT_EQ(record().Unfinished()->moves.size(), 6u);
+    EXPECT_EQ(record().Setting("level"), "expert");
+    EXPECT_TRUE(record().FinishedGames().empty());
+    EXPECT_EQ(FilesStartingWith(folder.path(), "notakto.db.broken-").size(), 1u);
 }
 
 // A second broken file on the same second gets a name of its own: the first one aside is kept.
