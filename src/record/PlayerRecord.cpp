@@ -182,14 +182,14 @@ bool PlayerRecord::Flush() {
         game_->endStored = true;
     }
     storedResume_ = resume;
-    failing_ = false;
     if (hooks_.saved) hooks_.saved();
     return true;
 }
 
 void PlayerRecord::Failed() {
-    if (failing_) return;
-    failing_ = true;
+    // Once a run: on a full disk some changes still fit (into room the log already has) and others do not.
+    if (failureTold_) return;
+    failureTold_ = true;
     hooks_.log("record: the game could not be recorded (" + db_.ErrorText() +
                "); it goes on, and is recorded once the file takes changes again");
 }

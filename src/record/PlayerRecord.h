@@ -23,8 +23,8 @@
 // returns, so a kill loses at most the change being written.
 //
 // The record never stands in the game's way: the game in progress is kept whole in memory, and when the
-// file cannot take a change (a full disk, a read-only folder) one line is logged, the call returns as if
-// all went well and the change is written with the next one that succeeds. Calls that do not fit the game
+// file cannot take a change (a full disk, a read-only folder) one line is logged (once a run), the call
+// returns as if all went well and the change is written with the next one that succeeds. Calls that do not fit the game
 // (a cell taken twice, a side of the other mode, a move before StartGame) change nothing.
 class PlayerRecord {
   public:
@@ -110,5 +110,5 @@ class PlayerRecord {
     std::optional<ResumeState> storedResume_;
     std::map<std::string, std::string> settings_;
     std::map<std::string, std::string> unsavedSettings_;
-    bool failing_ = false;
+    bool failureTold_ = false;
 };
