@@ -24,8 +24,8 @@
 //
 // The record never stands in the game's way: the game in progress is kept whole in memory, and when the
 // file cannot take a change (a full disk, a read-only folder) one line is logged (once a run), the call
-// returns as if all went well and the change is written with the next one that succeeds. Calls that do not fit the game
-// (a cell taken twice, a side of the other mode, a move before StartGame) change nothing.
+// returns as if all went well and the change is written with the next one that succeeds. Calls that do
+// not fit the game (a cell taken twice, a side of the other mode, a move before StartGame) change nothing.
 class PlayerRecord {
   public:
     struct Hooks {
