@@ -65,14 +65,15 @@ bool GameWindow::Open() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
 
-    float scale = 1;
+    // The window takes most of the display, in the display's own shape: the layout arranges itself upright
+    // on an upright display and sideways, the board beside the controls, on a wide one.
+    int width = static_cast<int>(Letterbox::kReferenceWidth),
+        height = static_cast<int>(Letterbox::kReferenceHeight);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        scale = std::min({1.0f, usable.w * 0.95f / Letterbox::kReferenceWidth,
-                          usable.h * 0.95f / Letterbox::kReferenceHeight});
+        width = std::max(1, static_cast<int>(usable.w * 0.95f));
+        height = std::max(1, static_cast<int>(usable.h * 0.95f));
     }
-    const int width = std::max(1, static_cast<int>(Letterbox::kReferenceWidth * scale));
-    const int height = std::max(1, static_cast<int>(Letterbox::kReferenceHeight * scale));
     window_ = SDL_CreateWindow("Notakto & Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
@@ -92,7 +93,7 @@ void GameWindow::SetIcon() {
     SDL_FreeSurface(icon);
 }
 
-bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y) const {
+bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y, bool onAdvert) const {
     int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     SDL_GetWindowSize(window_, &windowW, &windowH);
@@ -107,7 +108,9 @@ bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y) const
     } else {
         return false;
     }
-    const Letterbox box(outputW, outputH);
+    const Letterbox box =
+        onAdvert ? Letterbox(outputW, outputH, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
+                 : Letterbox(outputW, outputH);
     x = box.ToReferenceX(pixelX);
     y = box.ToReferenceY(pixelY);
     return true;
@@ -115,7 +118,8 @@ bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y) const
 
 bool GameWindow::ChangesDisplay(const SDL_Event& event) {
     return event.type == SDL_DISPLAYEVENT ||
-           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED);
+           (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED));
 }
 
 bool GameWindow::IsInput(const SDL_Event& event) {
@@ -191,8 +195,11 @@ void GameWindow::AdvertTurn(InterstitialOverlay& overlay, SdlPlatform& platform,
             advertRedraw_ = true;
         } else if (event.type == SDL_KEYDOWN && GameKey(event.key) == Key::Back) {
             overlay.Back();
-        } else if (PressPosition(event, x, y)) {
-            overlay.Press(x, y);
+        } else if (PressPosition(event, x, y, true)) {
+            int outputW = 0, outputH = 0, windowW = 0;
+            SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+            SDL_GetWindowSize(window_, &windowW, nullptr);
+            overlay.Press(x, y, InterstitialOverlay::CloseButtonOn(outputW, outputH, windowW));
         }
     }
     platform.ReportCaptureFailures();
