@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -163,9 +165,18 @@ void KillWhileWriting(int kills, unsigned seed) {
     EXPECT_GT(finished, 0u);
 }
 
-// 300 kills take a few seconds; --gtest_repeat=N runs them again with other moments of the kills.
-TEST(RecordKill, ThreeHundredKillsEachLoseAtMostTheChangeBeingWritten) {
-    KillWhileWriting(300, 20240521);
+TEST(RecordKill, EachKillLosesAtMostTheChangeBeingWritten) {
+    KillWhileWriting(40, 20240521);
+}
+
+// The long run, labelled "stress" (ctest -L stress): 300 kills, a fresh seed each run, or
+// NOTAKTO_STRESS_SEED's.
+TEST(RecordKillStress, ThreeHundredKillsEachLoseAtMostTheChangeBeingWritten) {
+    const char* given = std::getenv("NOTAKTO_STRESS_SEED");
+    const unsigned seed =
+        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device()();
+    std::cout << "NOTAKTO_STRESS_SEED=" << seed << "\n";
+    KillWhileWriting(300, seed);
 }
 
 // The game in progress when the process is killed comes back at the next start with every move made.
