@@ -370,7 +370,9 @@ test('a game against the machine played by keyboard, its ring drawn where the fo
       const [fromRow, fromColumn] = cellAt(await probe.focus(page), 3);
       await press(page, row < fromRow ? 'ArrowUp' : 'ArrowDown', Math.abs(row - fromRow));
       await press(page, column < fromColumn ? 'ArrowLeft' : 'ArrowRight', Math.abs(column - fromColumn));
-      assert.equal(await probe.focus(page), `Cell${row * 3 + column}`);
+      // The keys go down in the page's next frame.
+      await until(page, async (p) => (await probe.focus(p)) === `Cell${row * 3 + column}`,
+        `the focus on cell ${row} ${column}`);
       const ring = await probe.focusRing(page);
       const seen = await screenshot(page, row + column === 0 ? join(shots, 'keyboard-game.png') : undefined);
       assert.ok(ringBeside(seen, ring), `the ring around cell ${row} ${column}`);
