@@ -18,8 +18,9 @@ const types = {
   '.json': 'application/json',
 };
 
-// Starts serving folder; resolves to the server and its address once it listens.
-export function serve(folder, port = 0) {
+// Starts serving folder; resolves to the server and its address once it listens. served, when given, is
+// called with { path, status, bytes } for every response (bytes: the body's bytes as sent).
+export function serve(folder, port = 0, served = () => {}) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     let path;
@@ -39,6 +40,7 @@ export function serve(folder, port = 0) {
     }
     if (!found?.isFile() || (request.method !== 'GET' && request.method !== 'HEAD')) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      served({ path, status: 404, bytes: 0 });
       return;
     }
     response.writeHead(200, {
@@ -46,6 +48,7 @@ export function serve(folder, port = 0) {
       'Content-Length': found.size,
       'Cache-Control': 'no-cache',
     });
+    served({ path, status: 200, bytes: request.method === 'HEAD' ? 0 : found.size });
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);
   });

@@ -4,8 +4,11 @@ import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import puppeteer from 'puppeteer-core';
+import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
 import { decodePng, pixel } from './png.mjs';
+
+// Chromium's network profiles by name ("Fast 4G": about 1 MB/s with a round trip of 165 ms).
+export const networkProfiles = PredefinedNetworkConditions;
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
