@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backends/sdl/FramePacer.h"
+#include "backends/sdl/PressTracker.h"
 #include "backends/sdl/SdlApp.h"
 
 class Element;
@@ -17,8 +19,9 @@ class SdlPlatform;
 
 // The window the game is played in and its loop: input to presses and keys, frames with measured time,
 // drawing and presenting. The loop sleeps until input or the engine's next due time (FramePacer), and
-// draws only a frame that looks different from the last one drawn, or when the window needs it. While an
-// advert shows, the game stands still under it and every press and key goes to the advert.
+// draws only a frame that looks different from the last one drawn, or when the window needs it. A control
+// acts when the press that went down on it is lifted on it (PressTracker). While an advert shows, the game
+// stands still under it and every press and key goes to the advert.
 class GameWindow {
   public:
     GameWindow();
@@ -46,8 +49,13 @@ class GameWindow {
 
   private:
     void SetIcon();
-    // Does the event press, tap or send a key to the game?
+    // Does the event put a pointer down, lift it or send a key to the game?
     static bool IsInput(const SDL_Event& event);
+    // The finger or mouse of a pointer event; nothing for any other event (and for the mouse presses that
+    // touches make as well).
+    static std::optional<PressTracker::Pointer> PointerOf(const SDL_Event& event);
+    // Pointer movement is delivered only while a press is under way.
+    static void FollowPointer(bool following);
     // Does the event change the display the window is on, or its mode?
     static bool ChangesDisplay(const SDL_Event& event);
     void Handle(const SDL_Event& event, Engine& engine);
@@ -56,7 +64,7 @@ class GameWindow {
     // Draws and shows the frame whose signature is given, with the captures it was asked for.
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer, std::uint64_t signature);
     Micros SinceLastFrame(Uint64 now) const;
-    // The reference position of a press event, through the letterbox; false for any other event.
+    // The reference position of a pointer event, through the letterbox; false for any other event.
     bool PressPosition(const SDL_Event& event, float& x, float& y) const;
     // A turn while the advert shows: presses and keys go to it until the player closes it (or the window);
     // it is drawn only when it looks different, and the loop sleeps between its countdown's seconds.
@@ -68,7 +76,7 @@ class GameWindow {
     bool closed_ = false;
     bool redraw_ = false;      // the window lost its picture or changed its size
     std::uint64_t drawn_ = 0;  // the signature of the frame on screen
-    std::weak_ptr<Element> held_;
+    PressTracker press_;
     FramePacer pacer_;
     Uint64 lastFrame_ = 0;
     std::unique_ptr<InterstitialPainter> advertPainter_;
