@@ -14,7 +14,8 @@
   Module['canvas'] = document.getElementById('canvas');
 
   // ?game=NoTak&size=10&mode=machine&first=First&seed=7 opens the game screen directly, as the desktop
-  // flags do. Only these names with values of their known forms are passed on.
+  // flags do. Only these names with values of their known forms are passed on, each once: of a name given
+  // more than once, the first counts.
   var quickStart = {
     game: /^(NoTak|Solitare)$/,
     size: /^([3-9]|10)$/,
@@ -23,10 +24,13 @@
     seed: /^[0-9]{1,19}$/,
   };
   var flags = ['--data-dir', dataFolder];
+  var given = {};
   new URLSearchParams(location.search).forEach(function (value, name) {
     if (!Object.prototype.hasOwnProperty.call(quickStart, name)) return;
-    if (quickStart[name].test(value)) flags.push('--' + name, value);
-    else console.warn('notakto: ignoring ' + name + '=' + value);
+    if (given[name]) console.warn('notakto: ignoring ' + name + '=' + value + ' (given before)');
+    else if (!quickStart[name].test(value)) console.warn('notakto: ignoring ' + name + '=' + value);
+    else flags.push('--' + name, value);
+    given[name] = true;
   });
   Module['arguments'] = flags;
 
@@ -87,20 +91,70 @@
     else history.back();
   };
 
-  // Browsers let sound start only in a touch, click or key press (touchend, not touchstart, on phones):
-  // the page resumes the game's sound in each until it runs.
-  function startSound() {
-    var sound = Module['SDL2'] && Module['SDL2'].audioContext;
-    if (sound && sound.state === 'suspended') sound.resume();
+  // Browsers open a tab, and let sound start, only inside the handler of a finger's lift, a click or a key
+  // (touchend, not touchstart, on phones). The game takes its presses on the lift: once the game's own
+  // handlers have queued the event (they sit on the canvas and the document, or came first), the page runs
+  // the game's turn right there. A touch the browser cancels presses nothing.
+  function turnNow() {
+    Module['_notakto_turn_now']();
   }
-  ['touchend', 'click', 'keydown'].forEach(function (type) {
-    window.addEventListener(type, startSound, { capture: true, passive: true });
+  function listenForTurns() {
+    ['touchend', 'mouseup', 'keydown'].forEach(function (type) {
+      window.addEventListener(type, turnNow);
+    });
+    window.addEventListener('touchcancel', function () {
+      Module['_notakto_cancel_press']();
+    }, { capture: true });
+    // Hidden, the page suspends its sound; shown again, it takes it up where it was.
+    document.addEventListener('visibilitychange', turnNow);
+  }
+
+  // What the browser tells of the device, for the game's device-information screen.
+  var device = (Module['notaktoDevice'] = {
+    processors: navigator.hardwareConcurrency || 0,
+    memoryMb: navigator.deviceMemory ? navigator.deviceMemory * 1024 : 0,
+    model: platformOf(navigator.userAgent),
+    processor: '',
+    refreshRate: 0,
   });
+  // "Pixel 8, Android 14", "iPhone, iOS 17.4", "Windows", "Linux x86_64"; Chrome's reduced agent names the
+  // model "K", which says nothing.
+  function platformOf(agent) {
+    var android = /Android ([0-9.]+)(?:; ([^;)]+))?/.exec(agent);
+    if (android) {
+      var model = android[2] && android[2] !== 'K' ? android[2].replace(/ Build\/.*$/, '') + ', ' : '';
+      return model + 'Android ' + android[1];
+    }
+    var apple = /(iPhone|iPad|iPod).*? OS ([0-9_]+)/.exec(agent);
+    if (apple) return apple[1] + ', iOS ' + apple[2].replace(/_/g, '.');
+    var desktop = /\((Windows|Macintosh|X11; (?:CrOS|Linux) [^;)]+|Linux [^;)]+)/.exec(agent);
+    if (desktop) return desktop[1].replace(/^X11; /, '').replace('Macintosh', 'Mac');
+    return '';
+  }
+  if (navigator.userAgentData && navigator.userAgentData.getHighEntropyValues) {
+    navigator.userAgentData.getHighEntropyValues(['architecture', 'bitness', 'model', 'platformVersion'])
+      .then(function (hints) {
+        if (hints.architecture) device.processor = hints.architecture + (hints.bitness ? ' ' + hints.bitness + '-bit' : '');
+        if (hints.model) device.model = hints.model + ', ' + hints.platform + ' ' + hints.platformVersion;
+      }, function () {});
+  }
+  // The display's refresh rate: the median gap between 30 animation frames, once.
+  (function measureRefresh() {
+    var times = [];
+    function frame(time) {
+      times.push(time);
+      if (times.length < 31) return requestAnimationFrame(frame);
+      var gaps = times.slice(1).map(function (t, i) { return t - times[i]; }).sort(function (a, b) { return a - b; });
+      device.refreshRate = Math.round(1000 / gaps[15]);
+    }
+    requestAnimationFrame(frame);
+  })();
 
   Module['notaktoFirstFrame'] = function () {
     started = true;
     Module['firstFrameMs'] = performance.now();
     loading.hidden = true;
+    listenForTurns();
   };
   function finish(text) {
     if (finished) return;

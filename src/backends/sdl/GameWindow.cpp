@@ -108,6 +108,12 @@ void GameWindow::FollowPointer(bool following) {
     SDL_EventState(SDL_FINGERMOTION, state);
 }
 
+void GameWindow::CancelPress() {
+    press_.Reset();
+    FollowPointer(false);
+    redraw_ = true;
+}
+
 bool GameWindow::ChangesDisplay(const SDL_Event& event) {
     return event.type == SDL_DISPLAYEVENT ||
            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED);

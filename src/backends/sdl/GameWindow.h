@@ -46,6 +46,8 @@ class GameWindow {
     bool Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis, Micros early = 0);
     // How long the next turn may wait for events.
     int WaitMillis(const Engine& engine, SdlPlatform& platform) const;
+    // The press under way is called off (the browser took the touch for itself): its lift does nothing.
+    void CancelPress();
 
   private:
     void SetIcon();
