@@ -138,6 +138,21 @@
         if (hints.model) device.model = hints.model + ', ' + hints.platform + ' ' + hints.platformVersion;
       }, function () {});
   }
+  // The WebGL context's renderer and version, once the game has made it (it asks): the renderer by the name
+  // the driver gives it where the browser tells it ("ANGLE (Qualcomm, Adreno (TM) 740, OpenGL ES 3.2)"
+  // gives "Adreno (TM) 740"), without device numbers, short enough for a line.
+  Module['notaktoGraphics'] = function () {
+    var gl = Module['canvas'].getContext('webgl') || Module['canvas'].getContext('webgl2');
+    if (!gl) return;
+    var debug = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = String(gl.getParameter(debug ? debug.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '');
+    var angle = /^ANGLE \([^,]*, (.*), [^,]*\)$/.exec(name);
+    if (angle) name = angle[1].replace(/^(?:Vulkan|OpenGL(?: ES)?|Direct3D[0-9]*|Metal) [0-9.]+ \((.*)\)$/, '$1');
+    name = name.replace(/ ?\(0x[0-9A-Fa-f]+\)/g, '').trim();
+    device.graphicsName = name.length > 34 ? name.slice(0, 33) + '…' : name;
+    device.graphicsVersion = String(gl.getParameter(gl.VERSION) || '');
+  };
+
   // The display's refresh rate: the median gap between 30 animation frames, once.
   (function measureRefresh() {
     var times = [];

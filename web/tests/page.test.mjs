@@ -232,8 +232,7 @@ test('share links open in a new tab that has no hold on the game', async () => {
   const share = await settled(page, (p) => probe.control(p, 'SocialRedirects.TwitterShare'), 'the share buttons');
   const opened = browser.waitForTarget((target) => target.type() === 'page' && target.url().startsWith('https://'),
     { timeout: 5000 });
-  // The press opens the tab as the finger goes down; the new tab comes to the front, and the lift of the
-  // finger reaches the game only once the game's tab is in front again.
+  // The press opens the tab as the finger lifts; the new tab comes to the front.
   const tapping = tapBox(page, share);
   const tab = await opened;
   assert.match(tab.url(), /^https:\/\/twitter\.com\/intent\/tweet\?/);
@@ -248,15 +247,22 @@ test('share links open in a new tab that has no hold on the game', async () => {
   await tapping;
 });
 
-test('the address opens the game screen directly; values of unknown form are ignored', async () => {
-  page = await openGame(browser, `${base}?game=Solitare&size=10`);
-  assert.equal(await probe.scene(page), 'GamePlay');
-  assert.equal((await probe.board(page)).trim().split('\n').length, 10);
-  await page.close();
-
-  page = await openGame(browser, `${base}?size=11&game=%3Cb%3E`);
-  assert.equal(await probe.scene(page), 'Splash');
-  assert.ok(page.lines.some((line) => line.includes('ignoring size=11')));
+test('the address opens the game screen directly; values of unknown form and repeats are ignored', async () => {
+  const cases = [
+    // address, the scene it opens, the board's rows, the game, a warning on the console
+    ['?game=Solitare&size=10', 'GamePlay', 10, 'Solitare', null],
+    ['?size=11&game=%3Cb%3E', 'Splash', 0, '', 'ignoring size=11'],
+    ['?size=4&size=5', 'GamePlay', 4, 'NoTak', 'ignoring size=5 (given before)'],
+    ['?game=Solitare&size=3&game=NoTak&size=x', 'GamePlay', 3, 'Solitare', 'ignoring game=NoTak (given before)'],
+  ];
+  for (const [address, scene, rows, game, warning] of cases) {
+    page = await openGame(browser, `${base}${address}`);
+    assert.equal(await probe.scene(page), scene, address);
+    if (rows) await until(page, async (p) => (await probe.board(p)).trim().split('\n').length === rows, address);
+    assert.equal(await probe.field(page, 'FlowManager', 'GameName'), game, address);
+    if (warning) assert.ok(page.lines.some((line) => line.includes(warning)), `${address}: ${page.lines}`);
+    await page.close();
+  }
 
   // A mouse works like a finger.
   page = await openGame(browser, `${base}?size=5&mode=users`);

@@ -17,7 +17,7 @@ std::string Fact(const char* name) {
         {
             var facts = Module['notaktoDevice'] || {};
             var value = facts[UTF8ToString($0)];
-            stringToUTF8(value == = undefined || value == = null ? "" : String(value), $1, $2);
+            stringToUTF8(value == null ? "" : String(value), $1, $2);
         },
         name, text, kLongestFact);
     return text;
@@ -30,26 +30,6 @@ int NumberFact(const char* name) {
             return isFinite(value) && value > 0 ? Math.min(Math.round(value), 2000000000) : 0;
         },
         name);
-}
-
-// A fact of the canvas's WebGL context; empty without one.
-std::string WebGlFact(bool unmasked) {
-    char text[kLongestFact] = {};
-    EM_ASM(
-        {
-            var canvas = Module['canvas'];
-            var gl = canvas && (canvas.getContext('webgl') || canvas.getContext('webgl2'));
-            var text = "";
-            if (gl && $0) {
-                var debug = gl.getExtension('WEBGL_debug_renderer_info');
-                text = gl.getParameter(debug ? debug.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "";
-            } else if (gl) {
-                text = gl.getParameter(gl.VERSION) || "";
-            }
-            stringToUTF8(String(text), $1, $2);
-        },
-        unmasked ? 1 : 0, text, kLongestFact);
-    return text;
 }
 
 }  // namespace
@@ -66,10 +46,11 @@ HostFacts PageFacts::Host() {
 }
 
 GraphicsFacts PageFacts::Graphics() {
-    const std::string version = WebGlFact(false);
+    EM_ASM({ Module['notaktoGraphics'](); });
+    const std::string version = Fact("graphicsVersion");
     if (version.empty()) return GraphicsFacts::Software();
     GraphicsFacts facts;
-    facts.deviceName = WebGlFact(true);
+    facts.deviceName = Fact("graphicsName");
     if (facts.deviceName.empty()) facts.deviceName = "Unknown graphics device";
     // "WebGL 1.0 (OpenGL ES 2.0 Chromium)": the interface is the part before the parenthesis; WebGL 1 is
     // OpenGL ES 2.0 and WebGL 2 OpenGL ES 3.0, whatever the browser adds.
