@@ -1,14 +1,13 @@
 // The page around the game, run inside the generated script before the game starts: the quick-start
-// flags from the page address, the data folder kept in the browser's storage, the loading cover, the
-// browser's back gesture as the back key, and the cover shown when the game ends or fails.
+// flags from the page address, the fonts the loader fetched, the data folder kept in the browser's storage,
+// the browser's back gesture as the back key, the game's turns inside the handlers of lifts and keys, the
+// device's facts, the worker that keeps the game for offline play, and the cover shown when the game ends
+// or fails.
 (function () {
   'use strict';
   var dataFolder = '/notakto';
   var loading = document.getElementById('loading');
-  var progress = document.getElementById('progress');
-  var statusLine = document.getElementById('status');
   var closed = document.getElementById('closed');
-  var started = false;
   var finished = false;
 
   Module['canvas'] = document.getElementById('canvas');
@@ -34,8 +33,20 @@
   });
   Module['arguments'] = flags;
 
-  // The data folder lives in IndexedDB: loaded before the game starts, saved after each capture.
+  // The fonts go where the game opens them, before it starts.
   Module['preRun'] = (Module['preRun'] || []).concat(function () {
+    addRunDependency('notakto-fonts');
+    Module['notaktoFonts'].then(function (fonts) {
+      fonts.forEach(function (font) {
+        FS.mkdirTree(font.path.slice(0, font.path.lastIndexOf('/')));
+        FS.writeFile(font.path, font.bytes);
+      });
+      removeRunDependency('notakto-fonts');
+    });
+  });
+
+  // The data folder lives in IndexedDB: loaded before the game starts, saved after each capture.
+  Module['preRun'] = Module['preRun'].concat(function () {
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
     addRunDependency('notakto-data');
@@ -60,13 +71,6 @@
         Module['notaktoSave']();
       }
     });
-  };
-
-  Module['setStatus'] = function (text) {
-    var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (parts && Number(parts[2]) > 0)
-      progress.style.width = Math.round((100 * Number(parts[1])) / Number(parts[2])) + '%';
-    if (!text && !started) statusLine.textContent = 'Starting…';
   };
 
   // The browser's back gesture comes to the game as its back key through one extra history entry, added at
@@ -166,10 +170,15 @@
   })();
 
   Module['notaktoFirstFrame'] = function () {
-    started = true;
     Module['firstFrameMs'] = performance.now();
     loading.hidden = true;
     listenForTurns();
+    // The worker keeps this version of the game for the next visits, online or not (secure pages only).
+    if (navigator.serviceWorker) {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('notakto: the game is not kept for offline play', error);
+      });
+    }
   };
   function finish(text) {
     if (finished) return;
@@ -184,9 +193,6 @@
   Module['onAbort'] = function () {
     finish('Something went wrong. Play again to start afresh.');
   };
-  document.getElementById('again').addEventListener('click', function () {
-    location.reload();
-  });
   // No zoom by pinching or double tapping (Safari ignores the viewport's user-scalable).
   ['gesturestart', 'dblclick'].forEach(function (type) {
     document.addEventListener(type, function (event) {
