@@ -9,7 +9,8 @@ target_sources(notakto_sdl PRIVATE ${web_sources})
 set(web_dir ${CMAKE_SOURCE_DIR}/web)
 # SDL's emscripten audio calls the helpers of emscripten's library listed in the file, which only its port
 # adds by itself (the file keeps their "$" names away from the shell).
-set(web_common_links -sALLOW_MEMORY_GROWTH=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
+set(web_common_links -Oz -sALLOW_MEMORY_GROWTH=1
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
 
 # The page carries the two DejaVu faces cut down to the Latin letters and punctuation its texts use: a
 # twelfth of their size, kerned and hinted as the whole fonts are. The game finds them where the desktop
@@ -63,7 +64,8 @@ add_custom_command(OUTPUT ${icons}
 set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(page_sources ${web_dir}/shell.html ${web_dir}/loader.js ${web_dir}/sw.js ${web_dir}/manifest.webmanifest)
 add_custom_command(OUTPUT ${page_dir}/index.html ${page_dir}/sw.js
-    COMMAND ${NODE_EXECUTABLE} ${web_dir}/tools/package-page.mjs ${page_dir} ${page_sources}
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+            ${NODE_EXECUTABLE} ${web_dir}/tools/package-page.mjs ${page_dir} ${page_sources}
             ${link_dir}/index.js ${link_dir}/index.wasm ${icons} ${font_files}
     DEPENDS notakto_page ${page_sources} ${icons} ${font_subsets} ${web_dir}/tools/package-page.mjs VERBATIM)
 add_custom_target(notakto_page_files ALL DEPENDS ${page_dir}/index.html)

@@ -25,31 +25,28 @@
     location.reload();
   });
 
-  // The file's body, passed on as it comes in, each part counted.
-  function counted(response) {
-    if (!response.ok) throw new Error(response.url + ': ' + response.status);
-    var reader = response.body.getReader();
-    return new ReadableStream({
-      pull: function (controller) {
-        return reader.read().then(function (part) {
-          if (part.done) return controller.close();
+  // The file as it comes in; a copy of its body is read to count its bytes, so that the browser still
+  // knows the file itself (and keeps the WebAssembly's compiled code for the next visit).
+  function fetchCounted(url) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      var reader = response.clone().body.getReader();
+      (function count() {
+        reader.read().then(function (part) {
+          if (part.done) return;
           received += part.value.length;
           bar.style.width = Math.min(100, Math.round((100 * received) / total)) + '%';
           if (received >= total) status.textContent = 'Starting…';
-          controller.enqueue(part.value);
-        });
-      },
-    });
-  }
-  function fetchCounted(url, type) {
-    return fetch(url).then(function (response) {
-      return new Response(counted(response), { headers: { 'Content-Type': type } });
+          count();
+        }, function () {});
+      })();
+      return response;
     });
   }
 
-  var wasm = fetchCounted(files.wasm.url, 'application/wasm');
+  var wasm = fetchCounted(files.wasm.url);
   var fonts = Promise.all(files.fonts.map(function (font) {
-    return fetchCounted(font.url, 'font/ttf').then(function (response) {
+    return fetchCounted(font.url).then(function (response) {
       return response.arrayBuffer();
     }).then(function (bytes) {
       return { path: font.path, bytes: new Uint8Array(bytes) };
@@ -71,7 +68,7 @@
     },
   };
 
-  fetchCounted(files.script.url, 'text/javascript').then(function (response) {
+  fetchCounted(files.script.url).then(function (response) {
     return response.blob();
   }).then(function (script) {
     var element = document.createElement('script');

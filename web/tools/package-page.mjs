@@ -3,9 +3,11 @@
 // Every file but the page and its worker is named after its content (index.3f2a9c01b4d7.wasm), so that a
 // host can let browsers keep it for good; the page (index.html, from SHELL with the LOADER inlined and the
 // files' names and sizes) and the worker (sw.js, from WORKER with the version's list of files) keep their
-// names and are asked for again on each visit. Files that compress get a .br and a .gz beside them. OUT is
-// emptied first, so that it holds exactly one version.
+// names and are asked for again on each visit. The script is minified with terser (Debian's node-terser,
+// found through NODE_PATH). Files that compress get a .br and a .gz beside them. OUT is emptied first, so
+// that it holds exactly one version.
 import { createHash } from 'node:crypto';
+import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { basename, extname, join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
@@ -44,7 +46,10 @@ const manifestName = writeHashed('manifest.webmanifest', Buffer.from(`${JSON.str
 
 // The files the loader fetches, with their sizes for the loading bar: the script, the WebAssembly and the
 // fonts with the paths the game opens them at.
-const script = readFileSync(scriptFile);
+// Local names shortened and dead branches cut; the script's top-level names stay, as the game's own calls
+// into it (and the page script's) use them.
+const { minify } = createRequire(import.meta.url)('terser');
+const script = Buffer.from((await minify(readFileSync(scriptFile, 'utf8'), { compress: true, mangle: true })).code);
 const wasm = readFileSync(wasmFile);
 const files = {
   script: { url: writeHashed('index.js', script), size: script.length },

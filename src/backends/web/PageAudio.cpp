@@ -22,12 +22,19 @@ int PageAudio::Follow(Micros now) {
 }
 
 void PageAudio::Run(bool running) {
+    // Asked again while the state differs from the one wanted: a request still under way, or one made
+    // elsewhere (SDL resumes at the first touch), is followed by the one wanted now.
     EM_ASM(
         {
             var sound = Module['SDL2'] && Module['SDL2'].audioContext;
-            if (!sound) return;
-            if ($0 && sound.state == 'suspended') sound.resume();
-            if (!$0 && sound.state == 'running') sound.suspend();
+            if (!sound || sound.state == "closed") return;
+            var wanted = $0 ? "running" : "suspended";
+            if (sound.notaktoWanted == wanted && sound.state == wanted) return;
+            sound.notaktoWanted = wanted;
+            if ($0)
+                sound.resume();
+            else
+                sound.suspend();
         },
         running ? 1 : 0);
 }
