@@ -80,4 +80,20 @@ void BM_FrameSignature10x10(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSignature10x10)->Unit(benchmark::kMicrosecond);
 
+// The same once the player uses the keyboard: the signature then holds the focus ring, found afresh from
+// the screen's stops in reading order. Budget: 50 us, a small part of a frame.
+void BM_FrameSignature10x10WithFocusRing(benchmark::State& state) {
+    QuietPlatform platform;
+    Engine engine(platform, 7, ResetProcessValues);
+    if (!OpenGame(engine, state)) return;
+    engine.QueueKey(Key::Tab);
+    Frames(engine, 1);
+    if (!engine.FocusRingElement()) {
+        state.SkipWithError("no focus ring");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(FrameSignature::Of(engine));
+}
+BENCHMARK(BM_FrameSignature10x10WithFocusRing)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -75,6 +75,7 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
     Element& replay = AddButton(card, "GameOverReplay", {40, 600, 200, 72}, "Button", "NoTakToLogic.Reset",
                                 [&logic] { logic.Reset(); });
     replay.text = "Replay";
+    replay.focusDefault = true;
     Element& home = AddButton(card, "GameOverHome", {260, 600, 200, 72}, "normal", "GsmeController.GoToHome",
                               [&controller] { controller.GoToHome(); });
     home.text = "Home";

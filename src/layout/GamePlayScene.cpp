@@ -6,6 +6,7 @@
 #include "layout/RulesPanel.h"
 #include "layout/SolitaireLayout.h"
 #include "layout/SoundSwitch.h"
+#include "match/FlowManager.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/TurnIndicator.h"
@@ -27,6 +28,7 @@ void AddBoardPanel(Element& gamePanel, int n, NoTakToLogic& logic) {
     Element& board = AddPanel(gamePanel, "Board" + std::to_string(n), {0, 0, kBoardSide, kBoardSide});
     board.gridColumns = n;
     board.active = false;
+    board.focusDefault = true;
     const float count = static_cast<float>(n);
     const float gap = 4 + 48 / count;
     const float side = (kBoardSide - gap * (count + 1)) / count;
@@ -131,6 +133,9 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     const GameOverPanelParts gameOver = AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller, kRulesCard);
     WireSolitaire(solitaire, logic, controller, gameOver);
+    // Over a finished Solitaire board the space key closes the card and does nothing else.
+    scene.KeepSpaceKeyWhile(
+        [&solitaire] { return FlowManager::GameName == "Solitare" && solitaire.GameOver; });
     // Loads an advert when the screen starts; no step of the game shows one.
     root.AddChild("Advert").AddComponent<GoogleAdvertise>();
 }

@@ -26,4 +26,5 @@ struct ElementProperties {
     int gridColumns = 0;  // non-zero on a board panel: its children are cells in rows of this many
     std::optional<PressBinding> press;
     bool interactable = true;
+    bool focusDefault = false;  // the keyboard focus starts here when it has nowhere else to rest
 };

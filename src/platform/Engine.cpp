@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Animator.h"
+#include "platform/FocusOrder.h"
 
 Engine::Engine(Platform& platform, std::uint64_t seed, const std::function<void()>& resetProcessValues)
     : platform_(platform), random_(seed) {
@@ -69,6 +70,14 @@ void Engine::Frame(Micros dt) {
     busy_ = false;
 }
 
+Element* Engine::FocusedElement() const {
+    return scene_ ? focus_.Focused(FocusOrder(scene_->root())) : nullptr;
+}
+
+Element* Engine::FocusRingElement() const {
+    return scene_ && focus_.shown() ? focus_.Ring(FocusOrder(scene_->root())) : nullptr;
+}
+
 void Engine::DeliverInput() {
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();
@@ -76,12 +85,23 @@ void Engine::DeliverInput() {
     queuedPresses_.clear();
     for (auto& handle : presses) {
         std::shared_ptr<Element> element = handle.lock();
-        if (!element || element->scene() != scene_.get() || !element->ActiveInHierarchy()) continue;
-        if (!element->interactable || !element->press || !element->press->handler) continue;
-        // The handler may change the binding; run a copy.
-        auto handler = element->press->handler;
-        handler();
+        if (element && Activate(*element)) focus_.Pressed(*element);
     }
+    // The keys that use the focus act on the screen as the presses left it. The space key keeps its
+    // meaning for the components that read it as well.
+    for (Key key : keysDown_) {
+        if (!scene_ || (key == Key::Space && scene_->SpaceKeyKept())) continue;
+        if (Element* target = focus_.Handle(FocusOrder(scene_->root()), key)) Activate(*target);
+    }
+}
+
+bool Engine::Activate(Element& element) {
+    if (element.scene() != scene_.get() || !element.ActiveInHierarchy()) return false;
+    if (!element.interactable || !element.press || !element.press->handler) return false;
+    // The handler may change the binding; run a copy.
+    auto handler = element.press->handler;
+    handler();
+    return true;
 }
 
 void Engine::DestroyDue() {

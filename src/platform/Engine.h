@@ -12,6 +12,7 @@
 #include "platform/Element.h"
 #include "platform/FieldTable.h"
 #include "platform/Key.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -49,6 +50,10 @@ class Engine {
     void QueueKey(Key key);
     // Did the key go down in this frame?
     bool KeyWentDown(Key key) const;
+    // The element with the keyboard focus on the active screen (a control, or a board's cell), null when
+    // the screen has nowhere for it to rest; and what its ring is drawn around, null while it is hidden.
+    Element* FocusedElement() const;
+    Element* FocusRingElement() const;
 
     void Frame(Micros dt);
     long long frame() const { return frame_; }
@@ -84,6 +89,8 @@ class Engine {
     };
 
     void DeliverInput();
+    // Runs the press handler of an element of the active scene that is shown and interactable.
+    bool Activate(Element& element);
     void DestroyDue();
     void CarryOutSceneLoad();
     bool BuildScene(const std::string& name);
@@ -100,6 +107,7 @@ class Engine {
     std::vector<std::weak_ptr<Element>> queuedPresses_;
     std::vector<Key> queuedKeys_;
     std::vector<Key> keysDown_;
+    KeyboardFocus focus_;
     std::vector<DelayedDestroy> delayed_;
     bool busy_ = false;  // a frame or a scene build is walking the scene
     long long frame_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ class Scene {
     }
     const std::vector<Component*>& components() const { return components_; }
 
+    // While kept answers true, the space key keeps a meaning of the screen's own and does not activate
+    // what has the keyboard focus.
+    void KeepSpaceKeyWhile(std::function<bool()> kept) { spaceKept_ = std::move(kept); }
+    bool SpaceKeyKept() const { return spaceKept_ && spaceKept_(); }
+
     void Register(Component& component);
     void Unregister(const Component* component);
 
@@ -47,6 +53,7 @@ class Scene {
     std::string name_;
     std::shared_ptr<Element> root_;
     std::vector<Component*> components_;
+    std::function<bool()> spaceKept_;
     bool started_ = false;
     bool tearingDown_ = false;
 };

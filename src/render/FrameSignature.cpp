@@ -78,6 +78,9 @@ std::uint64_t FrameSignature::Of(const Engine& engine) {
             hash.Add(burst.effect->playCount);
             hash.Add(burst.progress);
         }
+        const Element* ring = engine.FocusRingElement();
+        hash.Add(ring != nullptr);
+        if (ring) hash.Add(ring->WorldRect());
     }
     const SceneFade& fade = engine.fade();
     hash.Add(fade.running());

@@ -40,9 +40,9 @@ bool OffscreenRenderer::ok() const {
     return state_ != nullptr;
 }
 
-bool OffscreenRenderer::Render(const Engine& engine) {
+bool OffscreenRenderer::Render(const Engine& engine, FocusRing ring) {
     if (!state_) return false;
-    state_->drawer->Draw(engine);
+    state_->drawer->Draw(engine, nullptr, ring);
     SDL_RenderFlush(state_->renderer);
     return true;
 }

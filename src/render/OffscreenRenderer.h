@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "render/FocusRing.h"
+
 class Engine;
 
 // Draws the engine's current frame (scene, fade cover) with SDL's software renderer into memory, with no
@@ -14,7 +16,7 @@ class OffscreenRenderer {
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
     bool ok() const;
-    bool Render(const Engine& engine);
+    bool Render(const Engine& engine, FocusRing ring = FocusRing::Shown);
     // 0xRRGGBBAA of the last rendered frame.
     std::uint32_t Pixel(int x, int y) const;
     // Writes the last rendered frame to path as PngWriter::Write does; error, when given, then says why not.

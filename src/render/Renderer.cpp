@@ -21,6 +21,14 @@ constexpr int kLargestPicture = 8192;  // in pixels; larger pictures are not dra
 constexpr float kLargestText = 400;    // in pixels
 constexpr float kPressedShade = 0.8f;  // a control held down is drawn this much darker
 const PictureStyle kFlash = {PictureShape::Glow, {1, 0.86f, 0.45f, 1}, {0, 0, 0, 0}, 0, 0};
+// The focus ring, in reference pixels: its gap to the element, its bright band and the dark edges that
+// keep it visible on light tiles and dark panels alike.
+constexpr float kRingGap = 2.5f;
+constexpr float kRingBand = 3.5f;
+constexpr float kRingEdge = 1.25f;
+constexpr float kRingCorner = 0.3f;  // for an element whose own picture has square corners
+constexpr Color kRingColor{1, 0.85f, 0.2f, 1};
+constexpr Color kRingEdgeColor{0.03f, 0.04f, 0.08f, 1};
 
 // A well-mixed hash, so that each sparkle of a burst gets its own steady direction, speed and size.
 float Unit(std::uint32_t seed) {
@@ -38,7 +46,7 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target), pictures_(target), t
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Engine& engine, const Element* pressed) {
+void Renderer::Draw(const Engine& engine, const Element* pressed, FocusRing ring) {
     pressed_ = pressed;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
@@ -57,6 +65,8 @@ void Renderer::Draw(const Engine& engine, const Element* pressed) {
     if (const Scene* scene = engine.activeScene()) {
         DrawElement(engine, scene->root(), 0, 0);
         DrawBursts(engine);
+        if (const Element* focused = ring == FocusRing::Shown ? engine.FocusRingElement() : nullptr)
+            DrawFocusRing(engine, *focused);
     }
     SDL_RenderSetClipRect(target_, nullptr);
     const SceneFade& fade = engine.fade();
@@ -201,5 +211,34 @@ void Renderer::DrawBursts(const Engine& engine) {
                                    static_cast<int>(std::lround(y)) - size / 2, size, size};
             SDL_RenderCopy(target_, sparkle, nullptr, &spot);
         }
+    }
+}
+
+void Renderer::DrawFocusRing(const Engine& engine, const Element& element) {
+    const Rect world = element.WorldRect();
+    const PictureStyle* own = engine.catalogue().Picture(element.picture);
+    const float corner = (own && own->corner > 0 ? own->corner : kRingCorner) * std::min(world.w, world.h);
+    // The dark ring first, the bright band over its middle.
+    const float outset = kRingGap + kRingBand + 2 * kRingEdge;
+    const struct {
+        float inset, width;
+        Color color;
+    } bands[] = {{0, kRingBand + 2 * kRingEdge, kRingEdgeColor}, {kRingEdge, kRingBand, kRingColor}};
+    for (const auto& band : bands) {
+        const float grow = outset - band.inset;
+        const SDL_Rect box =
+            letterbox_.ToPixels(world.x - grow, world.y - grow, world.w + 2 * grow, world.h + 2 * grow);
+        if (box.w <= 0 || box.h <= 0 || box.w > kLargestPicture || box.h > kLargestPicture) return;
+        const float side = static_cast<float>(std::min(box.w, box.h));
+        const float scale = letterbox_.scale();
+        PictureStyle style{PictureShape::Panel, {0, 0, 0, 0}, band.color, 0, 0};
+        style.corner = std::min(0.5f, (corner + grow) * scale / side);
+        style.line = std::min(0.5f, band.width * scale / side);
+        const PictureCache::Texture picture = pictures_.Picture(style, box.w, box.h);
+        if (!picture.texture) return;
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture.texture, 255);
+        SDL_RenderCopy(target_, picture.texture, nullptr, &box);
     }
 }

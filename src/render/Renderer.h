@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include "render/FocusRing.h"
 #include "render/Letterbox.h"
 #include "render/PictureCache.h"
 #include "render/TextPainter.h"
@@ -9,8 +10,8 @@ class Element;
 class Engine;
 
 // Draws an engine's frame onto an SDL renderer: the active scene's element tree scaled into the letterboxed
-// reference screen, particle bursts over their elements, then the scene-fade cover. The window and the
-// offscreen captures use this same code, so a software-rendered frame is the same in both.
+// reference screen, particle bursts over their elements, the keyboard focus ring, then the scene-fade cover.
+// The window and the offscreen captures use this same code, so a software-rendered frame is the same in both.
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* target);
@@ -20,7 +21,7 @@ class Renderer {
 
     // pressed, when given, is the control the player is holding down: it is drawn pressed in, a little
     // smaller and darker, without its shadow.
-    void Draw(const Engine& engine, const Element* pressed = nullptr);
+    void Draw(const Engine& engine, const Element* pressed = nullptr, FocusRing ring = FocusRing::Shown);
 
   private:
     void DrawElement(const Engine& engine, const Element& element, float originX, float originY);
@@ -29,6 +30,8 @@ class Renderer {
     void DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
     void DrawShadow(const SDL_Rect& box, int radius);
     void DrawBursts(const Engine& engine);
+    // A bright band between two dark ones around the element, a little outside it, with its corners.
+    void DrawFocusRing(const Engine& engine, const Element& element);
 
     SDL_Renderer* target_;
     PictureCache pictures_;

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
              "3/3\n4/4\n3/3\n"},
         Case{"key space\nkey space\nkey escape\nget Counter.spaces\nget Counter.backs\ntime",
              "2\n1\n3 0.05\n"},
+        // Each focus key takes a frame; on a screen where nothing has an area the focus has no stop.
+        Case{"key tab\nkey shift+tab\nkey up\nkey down\nkey left\nkey right\nkey enter\nfocus\ntime",
+             "none\n7 0.116667\n"},
         Case{"press Flow.Share",
              "log: sharing\nlink: https://example.org/share?text=Hi%20there\n"
              "capture: DATA/captured.png\nsound: ClickAud\n"},
@@ -126,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"cell a 1", "error: malformed command: cell a 1 (usage: cell ROW COLUMN)"},
         Case{"cell 3 0", "error: no cell 3 0 on board Board3"},
         Case{"cell 0 -1", "error: no cell 0 -1 on board Board3"},
-        Case{"key enter", "error: malformed command: key enter (usage: key escape|space)"},
+        Case{"key f1",
+             "error: malformed command: key f1 (usage: key "
+             "escape|space|enter|tab|shift+tab|up|down|left|right)"},
+        Case{"focus Cell0", "error: malformed command: focus Cell0 (usage: focus)"},
         Case{"board 1", "error: malformed command: board 1 (usage: board)"},
         Case{"text Nobody", "error: no such element: Nobody"},
         Case{"active Nobody", "error: no such element: Nobody"},

@@ -69,6 +69,19 @@ TEST(FrameSignature, ChangesWithWhatIsDrawnAndOnlyWithThat) {
              s.clock.Step();
          },
          true},
+        {"the focus ring shows",
+         [](Screen& s) {
+             s.Find("Tile").press = PressBinding{"Tile.Press", "", [] {}};
+             s.engine.QueueKey(Key::Tab);
+             s.clock.Step();
+         },
+         true},
+        {"the focus ring is asked for on a screen with nothing to focus",
+         [](Screen& s) {
+             s.engine.QueueKey(Key::Tab);
+             s.clock.Step();
+         },
+         false},
         {"the scene-fade starts",
          [](Screen& s) {
              s.engine.FadeToScene("T", Color::Black(), 1);

@@ -97,3 +97,32 @@ TEST_F(GameScreenRenderTest, BoardMatchesTheGoldenPicture) {
     ASSERT_TRUE(out.Render(engine));
     ExpectMatchesGolden(out, "GamePlay5x5");
 }
+
+// The focus ring: not drawn until a key uses the focus, then a bright band in the gap around the focused
+// cell, following it over the board; a screenshot leaves it out.
+TEST_F(GameScreenRenderTest, DrawsTheFocusRingAroundTheFocusedCellOnceAKeyIsUsed) {
+    Open(5);
+    auto beside = [this](std::size_t cell) {
+        const Rect world = board->child(cell)->WorldRect();
+        return std::pair<int, int>{int(world.x - 5), int(world.y + world.h / 2)};
+    };
+    const Color ring{1, 0.85f, 0.2f, 1};
+    auto ringAt = [&](std::size_t cell) {
+        auto [x, y] = beside(cell);
+        return Distance(out.Pixel(x, y), ring) < 60;
+    };
+    ASSERT_TRUE(out.Render(engine));
+    EXPECT_FALSE(ringAt(12));
+
+    engine.QueueKey(Key::Tab);
+    clock.Step();
+    ASSERT_TRUE(out.Render(engine));
+    EXPECT_TRUE(ringAt(12)) << "around the centre cell";
+    engine.QueueKey(Key::Right);
+    clock.Step();
+    ASSERT_TRUE(out.Render(engine));
+    EXPECT_TRUE(ringAt(13));
+    EXPECT_FALSE(ringAt(12));
+    ASSERT_TRUE(out.Render(engine, FocusRing::LeftOut));
+    EXPECT_FALSE(ringAt(13));
+}

@@ -73,7 +73,8 @@ void HeadlessPlatform::Draw(const Engine& engine) {
 
 void HeadlessPlatform::WriteCapture(const Engine& engine, const std::string& path) {
     if (!renderer_) renderer_ = std::make_unique<OffscreenRenderer>(width_, height_);
-    renderer_->Render(engine);  // a renderer that could not start fails to write, and says so
+    // A renderer that could not start fails to write, and says so.
+    renderer_->Render(engine, FocusRing::LeftOut);
     std::string error;
     if (!renderer_->WritePng(path, &error)) Log(error);
 }

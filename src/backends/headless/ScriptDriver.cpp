@@ -69,7 +69,8 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"press", {&ScriptDriver::Press, 1, 2, "press Class.Operation [ARG]"}},
     {"tap", {&ScriptDriver::Tap, 1, 1, "tap NAME"}},
     {"cell", {&ScriptDriver::CellCommand, 2, 2, "cell ROW COLUMN"}},
-    {"key", {&ScriptDriver::KeyCommand, 1, 1, "key escape|space"}},
+    {"key", {&ScriptDriver::KeyCommand, 1, 1, "key escape|space|enter|tab|shift+tab|up|down|left|right"}},
+    {"focus", {&ScriptDriver::Focus, 0, 0, "focus"}},
     {"board", {&ScriptDriver::Board, 0, 0, "board"}},
     {"text", {&ScriptDriver::Text, 1, 1, "text NAME"}},
     {"active", {&ScriptDriver::Active, 1, 1, "active NAME"}},
@@ -201,14 +202,20 @@ bool ScriptDriver::CellCommand(const Args& args) {
 }
 
 bool ScriptDriver::KeyCommand(const Args& args) {
-    if (args[0] == "escape") {
-        engine_.QueueKey(Key::Back);
-    } else if (args[0] == "space") {
-        engine_.QueueKey(Key::Space);
-    } else {
-        return false;
-    }
+    static const std::map<std::string, Key> kKeys = {
+        {"escape", Key::Back}, {"space", Key::Space},       {"enter", Key::Enter},
+        {"tab", Key::Tab},     {"shift+tab", Key::BackTab}, {"up", Key::Up},
+        {"down", Key::Down},   {"left", Key::Left},         {"right", Key::Right}};
+    const auto key = kKeys.find(args[0]);
+    if (key == kKeys.end()) return false;
+    engine_.QueueKey(key->second);
     Step(1);
+    return true;
+}
+
+bool ScriptDriver::Focus(const Args&) {
+    const Element* focused = engine_.FocusedElement();
+    Print(focused ? focused->name : "none");
     return true;
 }
 

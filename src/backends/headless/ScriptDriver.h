@@ -63,6 +63,7 @@ class ScriptDriver {
     bool Tap(const Args& args);
     bool CellCommand(const Args& args);
     bool KeyCommand(const Args& args);
+    bool Focus(const Args& args);
     bool Board(const Args& args);
     bool Text(const Args& args);
     bool Active(const Args& args);

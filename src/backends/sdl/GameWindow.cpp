@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "backends/sdl/FramePacer.h"
@@ -17,6 +18,38 @@
 namespace {
 
 constexpr int kIconSize = 64;
+
+// The game's key for a key going down, when the game reads that key. Tab and the arrows repeat while
+// they are held; the keys that act do not.
+std::optional<Key> GameKey(const SDL_KeyboardEvent& key) {
+    std::optional<Key> read;
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            read = Key::Back;
+            break;
+        case SDLK_SPACE:
+            read = Key::Space;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            read = Key::Enter;
+            break;
+        case SDLK_TAB:
+            return (key.keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        default:
+            break;
+    }
+    return key.repeat ? std::nullopt : read;
+}
 
 }  // namespace
 
@@ -127,9 +160,7 @@ bool GameWindow::IsInput(const SDL_Event& event) {
         case SDL_FINGERUP:
             return PointerOf(event).has_value();
         case SDL_KEYDOWN:
-            return !event.key.repeat &&
-                   (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK ||
-                    event.key.keysym.sym == SDLK_SPACE);
+            return GameKey(event.key).has_value();
         default:
             return false;
     }
@@ -153,7 +184,7 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
         return;
     }
     if (event.type == SDL_KEYDOWN) {
-        if (IsInput(event)) engine.QueueKey(event.key.keysym.sym == SDLK_SPACE ? Key::Space : Key::Back);
+        if (const std::optional<Key> key = GameKey(event.key)) engine.QueueKey(*key);
         return;
     }
     const std::optional<PressTracker::Pointer> pointer = PointerOf(event);
@@ -194,7 +225,7 @@ void GameWindow::AdvertTurn(InterstitialOverlay& overlay, SdlPlatform& platform,
         } else if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
                    event.type == SDL_RENDER_DEVICE_RESET) {
             advertRedraw_ = true;
-        } else if (event.type == SDL_KEYDOWN && IsInput(event) && event.key.keysym.sym != SDLK_SPACE) {
+        } else if (event.type == SDL_KEYDOWN && GameKey(event.key) == Key::Back) {
             overlay.Back();
         } else if (IsInput(event) && PressPosition(event, x, y)) {
             // The close button, like every control, acts when the press that went down on it lifts on it.
@@ -222,9 +253,13 @@ void GameWindow::DrawAdvert(InterstitialOverlay& overlay) {
 }
 
 void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer, std::uint64_t signature) {
-    Element* held = press_.Pressed();
-    drawer.Draw(engine, held && held->ActiveInHierarchy() ? held : nullptr);
+    const Element* held = press_.Pressed();
+    const Element* pressed = held && held->ActiveInHierarchy() ? held : nullptr;
+    // A screenshot shows the screen without the focus ring; the frame on screen has it.
+    const bool capturing = platform.capturesPending();
+    drawer.Draw(engine, pressed, capturing ? FocusRing::LeftOut : FocusRing::Shown);
     platform.WriteCaptures();
+    if (capturing && engine.FocusRingElement()) drawer.Draw(engine, pressed);
     SDL_RenderPresent(renderer_);
     drawn_ = signature;
     redraw_ = false;

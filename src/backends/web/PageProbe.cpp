@@ -94,6 +94,17 @@ EMSCRIPTEN_KEEPALIVE const char* notakto_field(const char* className, const char
     return value ? Answer(*value) : nullptr;
 }
 
+// The name of the element with the keyboard focus, "" when the screen has none.
+EMSCRIPTEN_KEEPALIVE const char* notakto_focus() {
+    const Element* focused = game.engine ? game.engine->FocusedElement() : nullptr;
+    return Answer(focused ? focused->name : "");
+}
+
+// The box of what the focus ring is drawn around, null while it is hidden.
+EMSCRIPTEN_KEEPALIVE const float* notakto_focus_ring() {
+    return game.engine ? BoxOf(game.engine->FocusRingElement()) : nullptr;
+}
+
 // The visible board, one line per row: X selected, # blocked, . free.
 EMSCRIPTEN_KEEPALIVE const char* notakto_board() {
     auto query = Query();

@@ -94,6 +94,10 @@ export const probe = {
     return at ? UTF8ToString(at) : null;
   }, className, field),
   board: (page) => page.evaluate(() => Module.ccall('notakto_board', 'string', [], [])),
+  // The element with the keyboard focus ('' when none), and the box its ring is drawn around (null while
+  // the ring is hidden).
+  focus: (page) => page.evaluate(() => Module.ccall('notakto_focus', 'string', [], [])),
+  focusRing: (page) => page.evaluate(() => box(Module.ccall('notakto_focus_ring', 'number', [], []))),
 };
 
 // The box helper the probe's evaluations use, installed in every page before its scripts run.

@@ -1,0 +1,81 @@
+#include "platform/FocusOrder.h"
+
+#include <algorithm>
+
+#include "platform/Element.h"
+
+FocusOrder::FocusOrder(Element& root) {
+    Collect(root, 0, 0);
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        if (IsStop(i)) found.push_back(i);
+    }
+    SortIntoReadingOrder(found);
+}
+
+bool FocusOrder::IsBoard(const Element& element) {
+    return element.gridColumns > 0 && element.childCount() > 0;
+}
+
+bool FocusOrder::IsCell(const Element& element) {
+    return element.parent() && element.parent()->gridColumns > 0;
+}
+
+void FocusOrder::Collect(Element& element, float originX, float originY) {
+    if (!element.active) return;
+    const Rect world{originX + element.rect.x, originY + element.rect.y, element.rect.w, element.rect.h};
+    const bool shown = !element.picture.empty() && element.color.a > 0;
+    const std::size_t index = drawn_.size();
+    drawn_.push_back({&element, world, 0, shown || element.press.has_value()});
+    for (const auto& child : element.children()) Collect(*child, world.x, world.y);
+    drawn_[index].end = drawn_.size();
+}
+
+bool FocusOrder::Reachable(const Element& element) const {
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        if (drawn_[i].element == &element) return ReachableAt(i);
+    }
+    return false;
+}
+
+bool FocusOrder::ReachableAt(std::size_t index) const {
+    const Rect& world = drawn_[index].world;
+    if (!(world.w > 0 && world.h > 0)) return false;
+    const float x = world.x + world.w / 2, y = world.y + world.h / 2;
+    if (!kScreen.Contains(x, y)) return false;
+    for (std::size_t above = drawn_[index].end; above < drawn_.size(); ++above) {
+        if (drawn_[above].takesPresses && drawn_[above].world.Contains(x, y)) return false;
+    }
+    return true;
+}
+
+bool FocusOrder::IsStop(std::size_t index) const {
+    const Element& element = *drawn_[index].element;
+    auto usable = [](const Element& control) { return control.press && control.interactable; };
+    if (IsBoard(element)) {
+        for (std::size_t inside = index + 1; inside < drawn_[index].end; ++inside) {
+            const Element& cell = *drawn_[inside].element;
+            if (cell.parent() == &element && usable(cell) && ReachableAt(inside)) return true;
+        }
+        return false;
+    }
+    return usable(element) && !IsCell(element) && ReachableAt(index);
+}
+
+void FocusOrder::SortIntoReadingOrder(std::vector<std::size_t> found) {
+    auto top = [this](std::size_t a, std::size_t b) { return drawn_[a].world.y < drawn_[b].world.y; };
+    auto left = [this](std::size_t a, std::size_t b) { return drawn_[a].world.x < drawn_[b].world.x; };
+    std::stable_sort(found.begin(), found.end(), top);
+    for (auto row = found.begin(); row != found.end();) {
+        const Rect& first = drawn_[*row].world;
+        const float bottom = first.y + first.h;
+        auto beside = [this, bottom](std::size_t stop) {
+            const Rect& world = drawn_[stop].world;
+            return world.y + world.h / 2 < bottom;
+        };
+        const auto end = std::find_if_not(row + 1, found.end(), beside);
+        std::stable_sort(row, end, left);
+        for (auto stop = row; stop != end; ++stop) stops_.push_back(drawn_[*stop].element);
+        row = end;
+    }
+}
