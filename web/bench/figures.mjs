@@ -35,17 +35,17 @@ const loadStats = (times) => {
 
 if (parts.has('sizes')) printSizes();
 function printSizes() {
-console.log('files (raw / gzip -9 / brotli 11):');
-let total = [0, 0, 0];
-const compressible = /\.(html|js|wasm|data|ttf|webmanifest|json)$/;
-for (const file of readdirSync(pageFolder).filter((name) => compressible.test(name)).sort()) {
-  const bytes = readFileSync(join(pageFolder, file));
-  const sizes = [bytes.length, gzipSync(bytes, { level: 9 }).length,
-    brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length];
-  total = total.map((sum, i) => sum + sizes[i]);
-  console.log(`  ${file.padEnd(28)} ${sizes.map(kb).join(' / ')}`);
-}
-console.log(`  ${'all'.padEnd(28)} ${total.map(kb).join(' / ')}`);
+  console.log('files (raw / gzip -9 / brotli 11):');
+  let total = [0, 0, 0];
+  const compressible = /\.(html|js|wasm|data|ttf|webmanifest|json)$/;
+  for (const file of readdirSync(pageFolder).filter((name) => compressible.test(name)).sort()) {
+    const bytes = readFileSync(join(pageFolder, file));
+    const sizes = [bytes.length, gzipSync(bytes, { level: 9 }).length,
+      brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length];
+    total = total.map((sum, i) => sum + sizes[i]);
+    console.log(`  ${file.padEnd(28)} ${sizes.map(kb).join(' / ')}`);
+  }
+  console.log(`  ${'all'.padEnd(28)} ${total.map(kb).join(' / ')}`);
 }
 
 const log = [];

@@ -11,7 +11,8 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { serve } from '../serve.mjs';
 import {
-  launchBrowser, openGame, phone, pixel, probe, screenshot, settled, tapBox, until, waitForFirstFrame,
+  launchBrowser, openGame, phone, pixel, playToTheEnd, probe, screenshot, settled, tapBox, until,
+  waitForFirstFrame,
 } from './support/browser.mjs';
 import { buildFolder, pageFolder } from './support/paths.mjs';
 
@@ -223,13 +224,7 @@ test('the back gesture and Escape are the back key: the game screen goes home, t
 
 test('share links open in a new tab that has no hold on the game', async () => {
   page = await openGame(browser, `${base}?game=NoTak&size=3&mode=users`);
-  await until(page, (p) => probe.cell(p, 0, 0), 'the board');
-  await sleep(900);  // the board takes presses 0.4 s after the start
-  for (let board = await probe.board(page); board.includes('.'); board = await probe.board(page)) {
-    const at = board.replace(/\n/g, '').indexOf('.');
-    await tapBox(page, await probe.cell(page, Math.floor(at / 3), at % 3));
-    await until(page, async (p) => (await probe.board(p)) !== board, 'a mark');
-  }
+  await playToTheEnd(page);
   const share = await settled(page, (p) => probe.control(p, 'SocialRedirects.TwitterShare'), 'the share buttons');
   const opened = browser.waitForTarget((target) => target.type() === 'page' && target.url().startsWith('https://'),
     { timeout: 5000 });

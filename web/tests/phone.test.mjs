@@ -7,7 +7,9 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { serve } from '../serve.mjs';
-import { launchBrowser, openGame, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
+import {
+  launchBrowser, openGame, playToTheEnd, probe, screenshot, settled, tapBox, until,
+} from './support/browser.mjs';
 import { buildFolder, pageFolder } from './support/paths.mjs';
 
 const shots = join(buildFolder, 'screenshots');
@@ -34,17 +36,6 @@ const sessions = new WeakMap();
 async function touch(page, type, fingers) {
   if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
   await sessions.get(page).send('Input.dispatchTouchEvent', { type, touchPoints: fingers });
-}
-
-// A two-user Notakto game on a 3 x 3 board, played by touch until no cell is free.
-async function playToTheEnd(page) {
-  await until(page, (p) => probe.cell(p, 0, 0), 'the board');
-  await sleep(900);  // the board takes presses 0.4 s after the start
-  for (let board = await probe.board(page); board.includes('.'); board = await probe.board(page)) {
-    const at = board.replace(/\n/g, '').indexOf('.');
-    await tapBox(page, await probe.cell(page, Math.floor(at / 3), at % 3));
-    await until(page, async (p) => (await probe.board(p)) !== board, 'a mark');
-  }
 }
 
 test('a share tap long after the last touch opens its tab; a finger slid off the button opens nothing', async () => {
@@ -127,7 +118,7 @@ test('the sound is suspended while it is switched off and while the page is hidd
 
   await tapBox(page, sound);
   await until(page, async (p) => (await soundState(p)) === 'suspended', 'the sound suspended when off', 3000);
-  // Switched on and hidden at once: the page stays quiet once the sound it asked for is running.
+  // Switched on and hidden at once: the sound that the tap started gives way to the hidden page.
   await tapBox(page, sound);
   const other = await browser.newPage();
   await other.bringToFront();

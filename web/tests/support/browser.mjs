@@ -135,6 +135,17 @@ export async function tapBox(page, box) {
   await page.touchscreen.tap(box.x + box.w / 2, box.y + box.h / 2);
 }
 
+// A two-user Notakto game on a 3 x 3 board, played by touch in reading order until no cell is free.
+export async function playToTheEnd(page) {
+  await until(page, (p) => probe.cell(p, 0, 0), 'the board');
+  await sleep(900);  // the board takes presses 0.4 s after the start
+  for (let board = await probe.board(page); board.includes('.'); board = await probe.board(page)) {
+    const at = board.replace(/\n/g, '').indexOf('.');
+    await tapBox(page, await probe.cell(page, Math.floor(at / 3), at % 3));
+    await until(page, async (p) => (await probe.board(p)) !== board, 'a mark');
+  }
+}
+
 // The page as the phone shows it, decoded; saved to file when one is named.
 export async function screenshot(page, file) {
   const bytes = await page.screenshot({ type: 'png', ...(file ? { path: file } : {}) });
