@@ -67,9 +67,11 @@ const page = readFileSync(shellFile, 'utf8')
   .replace(/href="(icon-[0-9a-z-]+\.png)"/g, (whole, icon) => `href="${iconNames[icon] ?? icon}"`);
 write('index.html', Buffer.from(page));
 
-// The worker keeps this version's files under the version's own name; the page counts as "./".
+// The worker keeps this version's files under the version's own name; the page counts as "./". The
+// large icons are left to the browser, which fetches them when the game is put on the home screen.
 const version = digest(Buffer.from(written.join('\n') + page));
-const kept = ['./', ...written.filter((name) => name !== 'index.html')];
+const large = new Set(['icon-512.png', 'icon-maskable-512.png'].map((name) => iconNames[name]));
+const kept = ['./', ...written.filter((name) => name !== 'index.html' && !large.has(name))];
 write('sw.js', Buffer.from(readFileSync(workerFile, 'utf8')
   .replace('{{{ VERSION }}}', () => version)
   .replace('{{{ FILES }}}', () => JSON.stringify(kept))));
