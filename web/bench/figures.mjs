@@ -110,7 +110,7 @@ function browserTicks() {
 }
 // Percent of a core over the seconds given: the page's own (its renderer, the GPU process and the audio
 // service) and the whole browser's.
-async function idleCpu(seconds = 10) {
+async function idleCpu(seconds = 20) {
   const start = browserTicks();
   const began = Date.now();
   await sleep(seconds * 1000);
