@@ -90,8 +90,10 @@ test('the page opens like a phone app: loading cover, a canvas at device pixels,
 });
 
 test('a loading cover shows while the game downloads; turned sideways, the letterbox moves to the sides', async () => {
-  // The game's WebAssembly held back, as on a slow line, until the cover has been looked at.
-  page = await browser.newPage();
+  // The game's WebAssembly held back, as on a slow line, until the cover has been looked at; in a profile of
+  // its own, where no worker has kept the game.
+  const profile = await browser.createBrowserContext();
+  page = await profile.newPage();
   await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
   await page.setRequestInterception(true);
   let release;
@@ -102,6 +104,11 @@ test('a loading cover shows while the game downloads; turned sideways, the lette
   });
   await page.goto(base);
   await page.waitForSelector('#loading:not([hidden])');
+  // The bar follows every byte: the script and the fonts are in, the WebAssembly is not.
+  const bar = () => page.$eval('#progress', (line) => parseFloat(line.style.width) || 0);
+  await until(page, async () => (await bar()) > 0, 'the bar moving with the script and the fonts');
+  assert.ok((await bar()) < 50, `the bar without the WebAssembly: ${await bar()}%`);
+  assert.equal(await page.evaluate(() => window.Module?.firstFrameMs), undefined, 'the game waits for it');
   const cover = await screenshot(page, join(shots, 'loading.png'));
   assert.ok(!near(pixel(cover, 585, 1266), bars), 'the cover is drawn');
   assert.equal(await page.$eval('#status', (line) => line.textContent.length > 0), true);
@@ -116,7 +123,7 @@ test('a loading cover shows while the game downloads; turned sideways, the lette
   // 540 x 960 fitted to 1170 pixels high is 658 wide: bars of 937 pixels on the left and on the right.
   for (const x of [20, 900, 1632, 2510]) assert.ok(near(pixel(sideways, x, 585), bars), `bar at x ${x}`);
   assert.ok(!near(pixel(sideways, 1266, 585), bars), 'the game between the bars');
-  await page.close();
+  await profile.close();
 });
 
 test('from the splash to the menu to a 3 x 3 game against the machine, played to its end by touch', async () => {
