@@ -12,23 +12,24 @@ set(web_dir ${CMAKE_SOURCE_DIR}/web)
 set(web_common_links -Oz -sALLOW_MEMORY_GROWTH=1
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
 
-# The page carries the two DejaVu faces cut down to the Latin letters and punctuation its texts use: a
-# twelfth of their size, kerned and hinted as the whole fonts are. The game finds them where the desktop
-# app finds the whole fonts.
+# The page carries the two DejaVu faces and the display face cut down to the Latin letters and punctuation
+# its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The game finds them
+# where the desktop app finds the whole fonts.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(font_subset_dir ${CMAKE_BINARY_DIR}/fonts)
 set(font_subsets)
 set(font_files)
-foreach(face DejaVuSans DejaVuSans-Bold)
-  set(subset ${font_subset_dir}/${face}.ttf)
+foreach(font ${notakto_font_dir}/DejaVuSans.ttf ${notakto_font_dir}/DejaVuSans-Bold.ttf ${notakto_display_font})
+  get_filename_component(face ${font} NAME)
+  set(subset ${font_subset_dir}/${face})
   add_custom_command(OUTPUT ${subset}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${font_subset_dir}
-      COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${notakto_font_dir}/${face}.ttf --output-file=${subset}
+      COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${font} --output-file=${subset}
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
               --layout-features=* --legacy-kern --drop-tables+=FFTM,MATH
-      DEPENDS ${notakto_font_dir}/${face}.ttf VERBATIM)
+      DEPENDS ${font} VERBATIM)
   list(APPEND font_subsets ${subset})
-  list(APPEND font_files ${subset}@${notakto_font_dir}/${face}.ttf)
+  list(APPEND font_files ${subset}@${font})
 endforeach()
 
 # The game for the page: its script and WebAssembly, linked into link/ and laid out in page/ below.

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "app/DataFolder.h"
+#include "backends/headless/ScriptDriver.h"
+#include "platform/ValueFormat.h"
 
 namespace {
 
@@ -18,18 +20,15 @@ constexpr double kLongestAdFill = 3600;
 
 // Seconds written as plain decimal digits with an optional fraction ("1", "0.5"), at most an hour.
 std::optional<Micros> ParseAdFill(const std::string& value) {
-    const std::size_t point = value.find('.');
-    const std::string whole = value.substr(0, point);
-    const std::string fraction = point == std::string::npos ? "" : value.substr(point + 1);
-    auto digits = [](const std::string& text) {
-        return text.find_first_not_of("0123456789") == std::string::npos;
-    };
-    if (whole.empty() || !digits(whole) || !digits(fraction) ||
-        (point != std::string::npos && fraction.empty()))
-        return std::nullopt;
-    const double seconds = std::strtod(value.c_str(), nullptr);
-    if (!(seconds <= kLongestAdFill)) return std::nullopt;
-    return SecondsToMicros(seconds);
+    const std::optional<double> seconds = ValueFormat::Decimal(value);
+    if (!seconds || *seconds > kLongestAdFill) return std::nullopt;
+    return SecondsToMicros(*seconds);
+}
+
+// How an error line shows a word of the command line: escaped and cut as the script's words are, so that
+// whatever a flag holds, the reason stays one short line.
+std::string Shown(const std::string& word) {
+    return ScriptDriver::Excerpt(word);
 }
 
 }  // namespace
@@ -80,9 +79,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (kSwitches.count(flag)) {
             if (inlineValue) line.error_ = flag + " takes no value";
         } else if (flag.rfind("-", 0) != 0) {
-            line.error_ = "unexpected argument '" + flag + "' (see --help)";
+            line.error_ = "unexpected argument '" + Shown(flag) + "' (see --help)";
         } else if (!kValued.count(flag)) {
-            line.error_ = "unknown flag " + flag + " (see --help)";
+            line.error_ = "unknown flag " + Shown(flag) + " (see --help)";
         } else if (!inlineValue && i + 1 >= args.size()) {
             line.error_ = flag + " needs a value";
         } else if (!inlineValue) {
@@ -119,12 +118,14 @@ bool CommandLine::Apply(const std::string& flag, const std::string& value) {
         const char* end = value.data() + value.size();
         auto [stop, problem] = std::from_chars(value.data(), end, seed);
         if (value.empty() || problem != std::errc() || stop != end) {
-            return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'");
+            return fail("--seed needs a whole number from 0 to 18446744073709551615, not '" + Shown(value) +
+                        "'");
         }
         options_.seed = seed;
     } else if (flag == "--data-dir") {
         if (value.empty()) return fail("--data-dir needs a folder");
-        if (DataFolder::BlockedByAFile(value)) return fail("--data-dir '" + value + "' is not a folder");
+        if (DataFolder::BlockedByAFile(value))
+            return fail("--data-dir '" + Shown(value) + "' is not a folder");
         options_.dataDir = value;
     } else if (flag == "--ad-fill") {
         if (value == "never") {
@@ -132,30 +133,31 @@ bool CommandLine::Apply(const std::string& flag, const std::string& value) {
         } else if (auto fill = ParseAdFill(value)) {
             options_.adFill = fill;
         } else {
-            return fail("--ad-fill must be a number of seconds from 0 to 3600 or never, not '" + value + "'");
+            return fail("--ad-fill must be a number of seconds from 0 to 3600 or never, not '" +
+                        Shown(value) + "'");
         }
     } else if (flag == "--script") {
         if (value.empty()) return fail("--script needs a file");
         options_.scriptFile = value;
     } else if (flag == "--game") {
         if (value != "NoTak" && value != "Solitare")
-            return fail("--game must be NoTak or Solitare, not '" + value + "'");
+            return fail("--game must be NoTak or Solitare, not '" + Shown(value) + "'");
         quickStart().game = value;
     } else if (flag == "--size") {
         int size = 0;
         const char* end = value.data() + value.size();
         auto [stop, problem] = std::from_chars(value.data(), end, size);
         if (value.empty() || problem != std::errc() || stop != end || size < 3 || size > 10) {
-            return fail("--size must be a whole number from 3 to 10, not '" + value + "'");
+            return fail("--size must be a whole number from 3 to 10, not '" + Shown(value) + "'");
         }
         quickStart().size = size;
     } else if (flag == "--mode") {
         if (value != "machine" && value != "users")
-            return fail("--mode must be machine or users, not '" + value + "'");
+            return fail("--mode must be machine or users, not '" + Shown(value) + "'");
         quickStart().againstMachine = value == "machine";
     } else if (flag == "--first") {
         if (value != "First" && value != "Second")
-            return fail("--first must be First or Second, not '" + value + "'");
+            return fail("--first must be First or Second, not '" + Shown(value) + "'");
         quickStart().first = value;
     }
     return true;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "backends/headless/ScriptDriver.h"
+
 ScriptInput::ScriptInput(const std::string& path) : path_(path) {
     if (path.empty()) {
         fd_ = STDIN_FILENO;
@@ -29,7 +31,7 @@ ScriptInput::~ScriptInput() {
 
 void ScriptInput::Refuse(const std::string& reason) {
     error_ = path_.empty() ? "cannot read the script: " + reason
-                           : "cannot read the script " + path_ + ": " + reason;
+                           : "cannot read the script " + ScriptDriver::Excerpt(path_) + ": " + reason;
 }
 
 ScriptInput::int_type ScriptInput::underflow() {

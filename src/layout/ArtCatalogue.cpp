@@ -8,6 +8,9 @@ constexpr Color kTile{0.93f, 0.94f, 0.97f, 1};
 constexpr Color kInk{0.08f, 0.10f, 0.17f, 1};
 constexpr Color kAccent{0.20f, 0.62f, 0.56f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
+// The machine's own colour: its turn and the ring around its newest mark.
+constexpr Color kMachine{0.25f, 0.52f, 1.0f, 1};
+constexpr Color kClear{0, 0, 0, 0};
 
 constexpr PictureStyle Style(PictureShape shape, Color fill, Color stroke, float corner, float line) {
     return PictureStyle{shape, fill, stroke, corner, line};
@@ -54,6 +57,16 @@ void FillArtCatalogue(Catalogue& catalogue) {
                                                   {0.35f, 0.40f, 0.55f, 1}, 0.05f, 0.02f));
     catalogue.AddPicture("TurnPill", Style(PictureShape::Panel, {0.16f, 0.20f, 0.31f, 1},
                                            {0.30f, 0.36f, 0.52f, 1}, 0.5f, 0.04f));
+    // The turn pill while the player is to move, and while the machine is.
+    catalogue.AddPicture("TurnPillYou",
+                         Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.5f, 0.05f));
+    catalogue.AddPicture("TurnPillMachine", Style(PictureShape::Panel, {0.18f, 0.36f, 0.86f, 1},
+                                                  {0.55f, 0.72f, 1, 1}, 0.5f, 0.05f));
+    // A ring around the machine's newest mark, kept until the player marks again.
+    catalogue.AddPicture("MachineMark", Style(PictureShape::Panel, kClear, kMachine, 0.22f, 0.09f));
+    // The flash over the two marks that block a tapped cell.
+    catalogue.AddPicture(
+        "RefusalFlash", Style(PictureShape::Blink, {1, 0.42f, 0.30f, 1}, {1, 0.42f, 0.30f, 1}, 0.14f, 0.08f));
     catalogue.AddPicture("unSelectedSprite", kFreeCell);
     // The Solitaire numbering toggle, on and off, and a cell freed by a withdrawal (drawn as a free cell).
     catalogue.AddPicture("NumberingOn", kChosenButton);

@@ -30,7 +30,7 @@ void AddPageButtons(Element& card, CompanySocialRedirects& pages) {
 
 void AddContributionPanel(Element& mainPanel, Animator& slides, FlowManager& flow) {
     Element& card = AddOverlayCard(mainPanel, "ContributionPanel", kShown, kHidden, "Contribution", &slides);
-    AddLabel(card, "CreditsTitle", {0, 20, 500, 50}, "Credits", 36, true);
+    AddDisplayLabel(card, "CreditsTitle", {0, 20, 500, 50}, "Credits", 36);
     AddLabel(card, "CreditsGame", {0, 86, 500, 36}, "Notakto & Solitaire", 26, true);
     Element& maker = AddLabel(card, "CreditsMaker", {0, 122, 500, 30}, "A game by Veltrim Games", 21);
     maker.textColor = kSoftText;

@@ -6,6 +6,7 @@
 #include "deviceinfo/DeviceInfoBackKey.h"
 #include "deviceinfo/GetAllDetails.h"
 #include "layout/LayoutKit.h"
+#include "layout/ScreenFit.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -28,12 +29,24 @@ void AddDetails(Element& root) {
     }
 }
 
+// Upright: the title at the top, the facts in the middle, the buttons at the bottom. Sideways: the title and
+// the buttons on the left, the facts on the right.
+void FitDeviceInfo(Element& root, ScreenFit& fit) {
+    auto find = [&root](const char* name) -> Element& { return *root.Find(name); };
+    fit.Fill(find("Background"));
+    for (const char* name : {"Title", "Subtitle"}) fit.Place(find(name), kTop, {67, 156, 0.5f, 0.5f});
+    fit.Place(find("DetailsPanel"), kMiddle, {675, -80, 0.5f, 0.5f});
+    for (const char* name : {"ShowAdvertButton", "AdvertHint", "BackButton"})
+        fit.Place(find(name), kBottom, {67, -290, 0.5f, 0.5f});
+}
+
 }  // namespace
 
 void BuildDeviceInfoScene(Engine&, Scene& scene) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
-    AddLabel(root, "Title", {0, 44, 540, 60}, "Device info", 44, true);
+    ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
+    AddDisplayLabel(root, "Title", {0, 44, 540, 60}, "Device info", 44);
     Element& subtitle = AddLabel(root, "Subtitle", {0, 104, 540, 32}, "What this device tells the game", 21);
     subtitle.textColor = kSoftText;
 
@@ -49,4 +62,5 @@ void BuildDeviceInfoScene(Engine&, Scene& scene) {
 
     DemoScript& back = AddSceneButton(root, "BackButton", {20, 790, 200, 64}, "Back", "StartScene");
     root.AddChild("BackKey").AddComponent<DeviceInfoBackKey>().back = &back;
+    FitDeviceInfo(root, fit);
 }

@@ -1,6 +1,7 @@
 #include "layout/GameOverPanel.h"
 
 #include "layout/LayoutKit.h"
+#include "layout/PlayersOutcome.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Animator.h"
@@ -12,12 +13,14 @@ namespace {
 constexpr float kSlideSeconds = 0.5f;
 constexpr Rect kCardShown{20, 232, 500, 712};
 constexpr Rect kCardHidden{20, 980, 500, 712};
-// Over the middle of the board while the outcome is shown alone, at the top of the card once it is in.
-constexpr Rect kOutcomeAlone{50, 406, 440, 160};
-constexpr Rect kOutcomeOnCard{50, 252, 440, 160};
-// Under the board (where the turn was shown) while alone, in the outcome's place on the card later.
-constexpr Rect kLinesAlone{20, 798, 500, 76};
-constexpr Rect kLinesOnCard{20, 316, 500, 76};
+// Under the board, over the count, while the outcome is shown alone, so that the finished board stays in
+// full view; at the top of the card once it is in.
+constexpr Rect kOutcomeAlone{40, 742, 460, 124};
+constexpr Rect kOutcomeOnCard{40, 252, 460, 124};
+// The two-user result lines sit on the outcome's ribbon, under its headline.
+constexpr float kLinesTop = 82;
+constexpr Rect kLinesAlone{kOutcomeAlone.x, kOutcomeAlone.y + kLinesTop, kOutcomeAlone.w, 36};
+constexpr Rect kLinesOnCard{kOutcomeOnCard.x, kOutcomeOnCard.y + kLinesTop, kOutcomeOnCard.w, 36};
 
 // A result banner: a ribbon with a headline and a line under it, hidden until its game shows it.
 Element& AddBanner(Element& parent, const std::string& name, const std::string& ribbon,
@@ -25,19 +28,17 @@ Element& AddBanner(Element& parent, const std::string& name, const std::string& 
     Element& banner = AddPanel(parent, name, {x, y, kOutcomeAlone.w, kOutcomeAlone.h});
     banner.active = false;
     Element& back = AddPanel(banner, name + "Ribbon", {0, 0, kOutcomeAlone.w, kOutcomeAlone.h}, ribbon);
-    AddLabel(back, name + "Headline", {0, 24, kOutcomeAlone.w, 68}, headline, 54, true);
-    AddLabel(back, name + "Line", {0, 98, kOutcomeAlone.w, 36}, line, 23);
+    AddDisplayLabel(back, name + "Headline", {0, 14, kOutcomeAlone.w, 62}, headline, 48);
+    AddLabel(back, name + "Line", {0, kLinesTop, kOutcomeAlone.w, 32}, line, 21);
     return banner;
 }
 
 void AddShareColumn(Element& card, SocialRedirects& share) {
     AddLabel(card, "ShareTitle", {250, 206, 220, 36}, "Share your result", 24, true);
-    AddButton(card, "FacebookShareButton", {250, 256, 220, 64}, "FacebookButton",
-              "SocialRedirects.FacebookShare", [&share] { share.FacebookShare(); })
-        .text = "Facebook";
-    AddButton(card, "TwitterShareButton", {250, 336, 220, 64}, "TwitterButton",
-              "SocialRedirects.TwitterShare", [&share] { share.TwitterShare(); })
-        .text = "Twitter";
+    AddTextButton(card, "FacebookShareButton", {250, 256, 220, 64}, "FacebookButton", "Facebook",
+                  "SocialRedirects.FacebookShare", [&share] { share.FacebookShare(); });
+    AddTextButton(card, "TwitterShareButton", {250, 336, 220, 64}, "TwitterButton", "Twitter",
+                  "SocialRedirects.TwitterShare", [&share] { share.TwitterShare(); });
     Element& hint = AddLabel(card, "ShareHint", {250, 420, 220, 60}, "Can your friends beat it?", 20);
     hint.textColor = kSoftText;
 }
@@ -51,6 +52,15 @@ void AddScreenShot(Element& root, Element& card) {
     Element& picture = AddPanel(frame, "screenShot", {6, 6, 168, 298});
     // On an element of its own, always active, so that it sees the picture come into view.
     root.AddChild("uploadScreenShot").AddComponent<UploadScreenShot>().screenShot = &picture;
+}
+
+// The two-user result: a ribbon whose headline names the winner, with the two result lines on it.
+void AddPlayersResult(Element& root, Element& outcome, NoTakToLogic& logic) {
+    Element& banner = AddBanner(outcome, "PlayersResult", "WinBanner", "", "");
+    PlayersOutcome& players = root.AddChild("playersOutcome").AddComponent<PlayersOutcome>();
+    players.logic = &logic;
+    players.banner = &banner;
+    players.headline = banner.Find("PlayersResultHeadline");
 }
 
 }  // namespace
@@ -67,18 +77,17 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
     parts.panel = &card;
     logic.GameOverPanel = &card;
 
-    // Covered by a result banner when there is one; the title of a game without one.
-    Element& title = AddLabel(card, "GameOverTitle", {0, 30, kCardShown.w, 40}, "GAME OVER", 26, true);
+    // Covered by the result banner.
+    Element& title = AddDisplayLabel(card, "GameOverTitle", {0, 30, kCardShown.w, 40}, "GAME OVER", 26);
     title.textColor = kAccentText;
     AddScreenShot(root, card);
     AddShareColumn(card, card.AddComponent<SocialRedirects>());
-    Element& replay = AddButton(card, "GameOverReplay", {40, 600, 200, 72}, "Button", "NoTakToLogic.Reset",
-                                [&logic] { logic.Reset(); });
-    replay.text = "Replay";
+    // The way out on the left, the way on to play on the right, as everywhere in the app.
+    Element& home = AddTextButton(card, "GameOverHome", {40, 600, 200, 72}, "normal", "Home",
+                                  "GsmeController.GoToHome", [&controller] { controller.GoToHome(); });
+    Element& replay = AddTextButton(card, "GameOverReplay", {260, 600, 200, 72}, "Button", "Replay",
+                                    "NoTakToLogic.Reset", [&logic] { logic.Reset(); });
     replay.focusDefault = true;
-    Element& home = AddButton(card, "GameOverHome", {260, 600, 200, 72}, "normal", "GsmeController.GoToHome",
-                              [&controller] { controller.GoToHome(); });
-    home.text = "Home";
     parts.replay = &replay;
     parts.home = &home;
 
@@ -86,11 +95,14 @@ GameOverPanelParts AddGameOverPanel(Element& root, GsmeController& controller, N
     logic.NotakToWin = &AddBanner(outcome, "NotakToWin", "WinBanner", "You Win!", "The last mark was yours");
     logic.NoTakToLose =
         &AddBanner(outcome, "NoTakToLose", "LoseBanner", "You Lose", "The machine made the last mark");
+    AddPlayersResult(root, outcome, logic);
     parts.outcome = &outcome;
 
     Element& lines = AddPanel(root, "GameOverLines", kLinesAlone);
-    logic.yourSelection = &AddLabel(lines, "yourSelection", {0, 0, kLinesAlone.w, 38}, "", 28, true);
-    logic.machineSelection = &AddLabel(lines, "machineSelection", {0, 38, kLinesAlone.w, 38}, "", 28, true);
+    const float half = kLinesAlone.w / 2;
+    logic.yourSelection = &AddLabel(lines, "yourSelection", {0, 0, half, kLinesAlone.h}, "", 23, true);
+    logic.machineSelection =
+        &AddLabel(lines, "machineSelection", {half, 0, half, kLinesAlone.h}, "", 23, true);
     parts.lines = &lines;
 
     // One parameter moves all three; the result objects stay where they are when the card is hidden.

@@ -24,6 +24,13 @@ Element& AddLabel(Element& parent, const std::string& name, Rect rect, const std
     return label;
 }
 
+Element& AddDisplayLabel(Element& parent, const std::string& name, Rect rect, const std::string& text,
+                         float size) {
+    Element& label = AddLabel(parent, name, rect, text, size, true);
+    label.textDisplay = true;
+    return label;
+}
+
 Element& AddButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
                    const std::string& operation, std::function<void()> handler, const std::string& argument) {
     Element& button = AddPanel(parent, name, rect, picture);

@@ -19,11 +19,14 @@ constexpr Color kAccentText{0.55f, 0.90f, 0.82f, 1};
 Element& AddPanel(Element& parent, const std::string& name, Rect rect, const std::string& picture = {});
 Element& AddLabel(Element& parent, const std::string& name, Rect rect, const std::string& text, float size,
                   bool bold = false);
+// A label in the display face: a title or an outcome.
+Element& AddDisplayLabel(Element& parent, const std::string& name, Rect rect, const std::string& text,
+                         float size);
 // A pressable element bound to "Class.Operation" (with an optional argument) that runs the handler.
 Element& AddButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
                    const std::string& operation, std::function<void()> handler,
                    const std::string& argument = {});
-// A button with a caption, bold unless told otherwise.
+// A button with a caption, in the bold face every button's caption shares.
 Element& AddTextButton(Element& parent, const std::string& name, Rect rect, const std::string& picture,
                        const std::string& text, const std::string& operation, std::function<void()> handler,
                        float textSize = 26);

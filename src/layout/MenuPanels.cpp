@@ -46,7 +46,7 @@ void AddMainMenu(Element& mainPanel, FlowManager& flow, GsmeController& controll
 Element& AddGameTile(Element& parent, const std::string& name, Rect rect, const std::string& title,
                      const std::string& line, const std::string& operation, std::function<void()> handler) {
     Element& tile = AddButton(parent, name, rect, "normal", operation, std::move(handler));
-    AddLabel(tile, name + "Title", {0, 16, rect.w, 44}, title, 30, true);
+    AddDisplayLabel(tile, name + "Title", {0, 16, rect.w, 44}, title, 30);
     Element& caption = AddLabel(tile, name + "Line", {12, 62, rect.w - 24, 40}, line, 19);
     caption.textColor = kSoftText;
     return tile;
@@ -93,7 +93,7 @@ void AddNotaktoOptions(Element& selection, Animator& slides, FlowManager& flow, 
 void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, MenuHints& hints) {
     Element& boards = AddPanel(selection, "BoardSizePanel", kBoardsShown, "Card");
     slides.AddTrack({"Solitare", boards.handle(), FromTheRight(kBoardsShown), kBoardsShown});
-    hints.boardGame = &AddLabel(boards, "BoardGame", {0, 22, 500, 46}, "Notakto", 34, true);
+    hints.boardGame = &AddDisplayLabel(boards, "BoardGame", {0, 22, 500, 46}, "Notakto", 34);
     Element& hint = AddLabel(boards, "BoardHint", {0, 68, 500, 30}, "Pick a board to start", 21);
     hint.textColor = kSoftText;
     for (int n = 3; n <= 10; ++n) {

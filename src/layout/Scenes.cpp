@@ -3,6 +3,7 @@
 #include "layout/ArtCatalogue.h"
 #include "layout/DeviceInfoScene.h"
 #include "layout/GamePlayScene.h"
+#include "layout/GameScreenMemory.h"
 #include "layout/SplashScene.h"
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
@@ -30,6 +31,7 @@ void ResetProcessValues() {
     SocialRedirects::FbShare.clear();
     SocialRedirects::TwShare.clear();
     UploadScreenShot::localImage.clear();
+    GameScreenMemory::numbering = false;
 }
 
 namespace {

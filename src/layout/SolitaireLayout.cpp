@@ -1,6 +1,7 @@
 #include "layout/SolitaireLayout.h"
 
 #include "layout/GameOverPanel.h"
+#include "layout/GameScreenMemory.h"
 #include "layout/LayoutKit.h"
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
@@ -26,12 +27,15 @@ void AddResults(SolitaireLogic& solitaire, Element& card) {
         &AddLabel(card, "YourSlectionGameOver", {40, 554, 420, 38}, "", 28, true);
 }
 
-// In a Solitaire match the card's Replay goes back to the finished board and its Home leaves for the menu.
+// In a Solitaire match the card's Replay goes back to the finished board, and says so, and its Home leaves
+// for the menu.
 void BindCardControls(SolitaireLogic& solitaire, const GameOverPanelParts& gameOver) {
     if (FlowManager::GameName != "Solitare") return;
-    if (gameOver.replay)
+    if (gameOver.replay) {
         gameOver.replay->press =
             PressBinding{"SolitaireLogic.RePlay", {}, [&solitaire] { solitaire.RePlay(); }};
+        gameOver.replay->text = "Keep trying";
+    }
     if (gameOver.home)
         gameOver.home->press =
             PressBinding{"SolitaireLogic.GoToHome", {}, [&solitaire] { solitaire.GoToHome(); }};
@@ -60,5 +64,9 @@ void WireSolitaire(SolitaireLogic& solitaire, NoTakToLogic& notakto, GsmeControl
     toggle->press = PressBinding{"SolitaireLogic.SelectNumbering", {}, [&solitaire, toggle, tap] {
                                      if (tap) tap->Play();
                                      solitaire.SelectNumbering(toggle);
+                                     GameScreenMemory::numbering = solitaire.useNum;
                                  }};
+    // The player's choice carries over to the next board, a Replay's included.
+    if (FlowManager::GameName == "Solitare" && GameScreenMemory::numbering && !solitaire.useNum)
+        solitaire.SelectNumbering(toggle);
 }

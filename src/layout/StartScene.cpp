@@ -5,6 +5,7 @@
 #include "layout/MenuHints.h"
 #include "layout/MenuPanels.h"
 #include "layout/RulesPanel.h"
+#include "layout/ScreenFit.h"
 #include "layout/SoundSwitch.h"
 #include "layout/StudyPanel.h"
 #include "match/FlowManager.h"
@@ -24,7 +25,7 @@ Element& AddHeader(Element& root) {
     for (int i = 0; i < 3; ++i) {
         AddPanel(header, "Tile" + std::to_string(i), {204 + 46 * static_cast<float>(i), 0, 40, 40}, tiles[i]);
     }
-    AddLabel(header, "Title", {0, 56, 540, 64}, "Notakto & Solitaire", 44, true);
+    AddDisplayLabel(header, "Title", {0, 56, 540, 64}, "Notakto & Solitaire", 44);
     Element& tagline = AddLabel(header, "Tagline", {0, 120, 540, 34}, "Never three in a row", 22);
     tagline.textColor = kSoftText;
     return header;
@@ -37,11 +38,36 @@ void AddToolbar(Element& root, GsmeController& controller) {
         [&controller] { controller.ShowRules(); }, 32);
 }
 
+// Upright: the title at the top, the sound switch and the rules at the bottom, the menu's panels in the
+// middle. Sideways: the title and those two buttons on the left, the menu's panels on the right, and the
+// study, credits and rules cards over the middle of the screen, the tall study card a little smaller.
+void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
+    constexpr float kColumn = 675;
+    constexpr Spot kPanelsSideways{kColumn, -110, 0.5f, 0.5f};
+    auto find = [&root](const char* name) -> Element& { return *root.Find(name); };
+    fit.Fill(find("Background"));
+    fit.Place(find("Header"), kTop, {67, 200, 0.5f, 0.5f});
+    for (const char* name : {"SoundButton", "RulesButton"})
+        fit.Place(find(name), kBottom, {67, -200, 0.5f, 1});
+    fit.Place(find("MainPanelAnim"), kMiddle, kPanelsSideways);
+    // Within the panels' container: the sub-panels come in from the right edge of the canvas.
+    for (const char* name : {"NotaktoOptions", "BoardSizePanel"})
+        fit.Slide(slides, find(name), kInPlace, kInPlace);
+    fit.Fill(find("StudyPanelShade"), &slides);
+    fit.Slide(slides, find("StudyPanel"), kInPlace, {-220, 99, 0, 0, 0.8f});
+    fit.Fill(find("ContributionPanelShade"), &slides);
+    fit.Slide(slides, find("ContributionPanel"), kInPlace, {-270, 10, 0, 0});
+    Animator& rules = *find("Rules").GetComponent<Animator>();
+    fit.Fill(find("RulesShade"), &rules);
+    fit.Slide(rules, find("Rules"), kMiddle, {405, -124, 0.5f, 0.5f});
+}
+
 }  // namespace
 
 void BuildStartScene(Engine&, Scene& scene) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
+    ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
 
     FlowManager& flow = root.AddChild("flow").AddComponent<FlowManager>();
     flow.clickAud = &AddSound(root, "clickAud", "ClickAud");
@@ -63,5 +89,6 @@ void BuildStartScene(Engine&, Scene& scene) {
     AddStudyPanel(mainPanel, slides, flow);
     AddContributionPanel(mainPanel, slides, flow);
 
-    AddRulesPanel(root, controller, kRulesCard);
+    AddRulesPanel(root, controller, kRulesCard, RulesFor::BothGames);
+    FitStartScene(root, fit, slides);
 }

@@ -15,7 +15,7 @@ Element& AddParagraph(Element& parent, const std::string& name, Rect rect, const
 }
 
 void AddSection(Element& card, const std::string& name, float y, const std::string& heading) {
-    Element& title = AddLabel(card, name, {28, y, 444, 36}, heading, 26, true);
+    Element& title = AddDisplayLabel(card, name, {28, y, 444, 36}, heading, 26);
     title.textAlign = TextAlign::Left;
     title.textColor = kAccentText;
 }
@@ -32,7 +32,7 @@ void AddExample(Element& card, const std::string& name, float y, const std::stri
 
 void AddStudyPanel(Element& mainPanel, Animator& slides, FlowManager& flow) {
     Element& card = AddOverlayCard(mainPanel, "StudyPanel", kShown, kHidden, "DoStudy", &slides);
-    AddLabel(card, "StudyTitle", {0, 18, 500, 50}, "How to play", 36, true);
+    AddDisplayLabel(card, "StudyTitle", {0, 18, 500, 50}, "How to play", 36);
     AddParagraph(card, "StudyIntro", {28, 74, 444, 60},
                  "Every mark is the same X, and three in a line are never allowed.");
     AddExample(card, "BlockExample", 144, "...XX#...",

@@ -11,9 +11,12 @@ void TurnIndicator::Update() {
                          logic->TotalAvailableCell > 0;
     label->active = playing;
     if (!playing) return;
+    const bool own = GsmeController::SinglePlayer ? !logic->ComputerHasNotGiven : logic->FirstUserTurn;
     if (GsmeController::SinglePlayer) {
-        label->text = logic->ComputerHasNotGiven ? "Machine" : "Your turn";
+        label->text = own ? "Your turn" : "Machine";
     } else {
-        label->text = logic->FirstUserTurn ? "User 1" : "User 2";
+        label->text = own ? "User 1" : "User 2";
     }
+    const std::string& picture = own ? ownTurnPicture : otherTurnPicture;
+    if (!picture.empty()) label->picture = picture;
 }

@@ -30,6 +30,12 @@ bool Animator::GetBool(const std::string& parameter) const {
     return found != parameters_.end() && found->second;
 }
 
+bool Animator::HasParameter(const std::string& parameter) const {
+    return parameters_.count(parameter) > 0 ||
+           std::any_of(tracks_.begin(), tracks_.end(),
+                       [&parameter](const Track& track) { return track.parameter == parameter; });
+}
+
 void Animator::AddTrack(Track track) {
     track.progress = GetBool(track.parameter) ? 1.0f : 0.0f;
     tracks_.push_back(track);
@@ -56,16 +62,31 @@ void Animator::Update() {
     }
 }
 
+Rect Animator::Position(const Track& track) {
+    const float t = track.progress;
+    const float eased = t * t * (3 - 2 * t);
+    auto mix = [eased](float from, float to) { return from + (to - from) * eased; };
+    return {mix(track.hidden.x, track.shown.x), mix(track.hidden.y, track.shown.y),
+            mix(track.hidden.w, track.shown.w), mix(track.hidden.h, track.shown.h)};
+}
+
 void Animator::Apply(const Track& track) {
     const auto target = track.target.lock();
     if (!target) return;
     const float t = track.progress;
-    const float eased = t * t * (3 - 2 * t);
-    auto mix = [eased](float from, float to) { return from + (to - from) * eased; };
-    target->rect = {mix(track.hidden.x, track.shown.x), mix(track.hidden.y, track.shown.y),
-                    mix(track.hidden.w, track.shown.w), mix(track.hidden.h, track.shown.h)};
-    if (track.fade) target->color.a = eased;
+    target->rect = Position(track);
+    if (track.fade) target->color.a = t * t * (3 - 2 * t);
     if (t == 0 && track.deactivateWhenHidden) target->active = false;
+}
+
+void Animator::Retarget(const Element& target, Rect hidden, Rect shown) {
+    for (Track& track : tracks_) {
+        const auto held = track.target.lock();
+        if (held.get() != &target) continue;
+        track.hidden = hidden;
+        track.shown = shown;
+        held->rect = Position(track);
+    }
 }
 
 void Animator::DescribeFields(FieldTable& table) const {

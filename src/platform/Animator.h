@@ -30,13 +30,20 @@ class Animator : public Component {
 
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;
+    // Does the animator know the parameter: has a track of it, or has it been set?
+    bool HasParameter(const std::string& parameter) const;
     void AddTrack(Track track);
     bool Animating() const;
+    const std::vector<Track>& tracks() const { return tracks_; }
+    // Gives every track of the target new ends and puts the target where its track now stands, so that a
+    // layout can follow a new shape of screen; the target stays active or inactive as it is.
+    void Retarget(const Element& target, Rect hidden, Rect shown);
 
     float speed = 1;
 
   private:
     static void Apply(const Track& track);
+    static Rect Position(const Track& track);
 
     std::map<std::string, bool> parameters_;
     std::vector<Track> tracks_;

@@ -79,12 +79,18 @@ bool Element::ActiveInHierarchy() const {
 }
 
 Rect Element::WorldRect() const {
-    Rect world = rect;
+    Rect world{rect.x, rect.y, rect.w * scale, rect.h * scale};
     for (const Element* node = parent_; node; node = node->parent_) {
-        world.x += node->rect.x;
-        world.y += node->rect.y;
+        world = {node->rect.x + world.x * node->scale, node->rect.y + world.y * node->scale,
+                 world.w * node->scale, world.h * node->scale};
     }
     return world;
+}
+
+float Element::WorldScale() const {
+    float factor = 1;
+    for (const Element* node = this; node; node = node->parent_) factor *= node->scale;
+    return factor;
 }
 
 Element* Element::Find(const std::string& wanted) {

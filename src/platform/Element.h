@@ -32,8 +32,11 @@ class Element : public ElementProperties, public std::enable_shared_from_this<El
     void SetAsLastSibling();
 
     bool ActiveInHierarchy() const;
-    // The rectangle in screen reference pixels.
+    // The rectangle in screen reference pixels, as drawn: the scales of the element and its ancestors
+    // applied.
     Rect WorldRect() const;
+    // The size factor it is drawn at: its own scale times its ancestors'.
+    float WorldScale() const;
     // First element of this subtree (this one included) with the name, depth first.
     Element* Find(const std::string& wanted);
 

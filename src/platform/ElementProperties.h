@@ -15,12 +15,16 @@ struct ElementProperties {
     std::string name;
     bool active = true;
     Rect rect;
+    // The element and its subtree are drawn at this size, about the rectangle's top-left corner: a
+    // layout that fits a shape of screen shrinks a card or grows the board without moving what is inside.
+    float scale = 1;
     std::string picture;  // a picture name from the catalogue; empty: none
     Color color;          // the picture's tint
     std::optional<std::string> text;
     float textSize = 32;
     Color textColor = Color::White();
     bool textBold = false;
+    bool textDisplay = false;  // in the display face of titles and outcomes
     TextAlign textAlign = TextAlign::Center;
     std::string tag = "Untagged";
     int gridColumns = 0;  // non-zero on a board panel: its children are cells in rows of this many

@@ -5,6 +5,7 @@
 
 #include "platform/Animator.h"
 #include "platform/FocusOrder.h"
+#include "platform/ScreenShape.h"
 
 Engine::Engine(Platform& platform, std::uint64_t seed, const std::function<void()>& resetProcessValues)
     : platform_(platform), random_(seed) {
@@ -70,12 +71,17 @@ void Engine::Frame(Micros dt) {
     busy_ = false;
 }
 
+Rect Engine::Canvas() const {
+    const ScreenShape shape = ScreenShape::Of(ScreenWidth(), ScreenHeight());
+    return {0, 0, shape.width, shape.height};
+}
+
 Element* Engine::FocusedElement() const {
-    return scene_ ? focus_.Focused(FocusOrder(scene_->root())) : nullptr;
+    return scene_ ? focus_.Focused(FocusOrder(scene_->root(), Canvas())) : nullptr;
 }
 
 Element* Engine::FocusRingElement() const {
-    return scene_ && focus_.shown() ? focus_.Ring(FocusOrder(scene_->root())) : nullptr;
+    return scene_ && focus_.shown() ? focus_.Ring(FocusOrder(scene_->root(), Canvas())) : nullptr;
 }
 
 void Engine::DeliverInput() {
@@ -91,7 +97,7 @@ void Engine::DeliverInput() {
     // meaning for the components that read it as well.
     for (Key key : keysDown_) {
         if (!scene_ || (key == Key::Space && scene_->SpaceKeyKept())) continue;
-        if (Element* target = focus_.Handle(FocusOrder(scene_->root()), key)) Activate(*target);
+        if (Element* target = focus_.Handle(FocusOrder(scene_->root(), Canvas()), key)) Activate(*target);
     }
 }
 

@@ -67,6 +67,8 @@ class Engine {
     void Quit() { platform_.QuitRequested(); }
     int ScreenWidth() const { return platform_.ScreenWidth(); }
     int ScreenHeight() const { return platform_.ScreenHeight(); }
+    // The canvas the scene is arranged on for the screen's shape, in reference pixels (see ScreenShape).
+    Rect Canvas() const;
 
     // A copy of the template (its subtree, without components) as the last child of parent.
     Element& Instantiate(const Element& templ, Element& parent);

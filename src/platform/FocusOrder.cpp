@@ -4,8 +4,8 @@
 
 #include "platform/Element.h"
 
-FocusOrder::FocusOrder(Element& root) {
-    Collect(root, 0, 0);
+FocusOrder::FocusOrder(Element& root, Rect screen) : screen_(screen) {
+    Collect(root, 0, 0, 1);
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
         if (IsStop(i)) found.push_back(i);
@@ -21,13 +21,16 @@ bool FocusOrder::IsCell(const Element& element) {
     return element.parent() && element.parent()->gridColumns > 0;
 }
 
-void FocusOrder::Collect(Element& element, float originX, float originY) {
+void FocusOrder::Collect(Element& element, float originX, float originY, float parentScale) {
     if (!element.active) return;
-    const Rect world{originX + element.rect.x, originY + element.rect.y, element.rect.w, element.rect.h};
-    const bool shown = !element.picture.empty() && element.color.a > 0;
+    const float scale = parentScale * element.scale;
+    const Rect world{originX + element.rect.x * parentScale, originY + element.rect.y * parentScale,
+                     element.rect.w * scale, element.rect.h * scale};
+    // A decoration (a picture neither bound nor interactable) lets presses through, as in the window.
+    const bool shown = !element.picture.empty() && element.color.a > 0 && element.interactable;
     const std::size_t index = drawn_.size();
     drawn_.push_back({&element, world, 0, shown || element.press.has_value()});
-    for (const auto& child : element.children()) Collect(*child, world.x, world.y);
+    for (const auto& child : element.children()) Collect(*child, world.x, world.y, scale);
     drawn_[index].end = drawn_.size();
 }
 
@@ -42,7 +45,7 @@ bool FocusOrder::ReachableAt(std::size_t index) const {
     const Rect& world = drawn_[index].world;
     if (!(world.w > 0 && world.h > 0)) return false;
     const float x = world.x + world.w / 2, y = world.y + world.h / 2;
-    if (!kScreen.Contains(x, y)) return false;
+    if (!screen_.Contains(x, y)) return false;
     for (std::size_t above = drawn_[index].end; above < drawn_.size(); ++above) {
         if (drawn_[above].takesPresses && drawn_[above].world.Contains(x, y)) return false;
     }

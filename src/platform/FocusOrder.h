@@ -12,10 +12,11 @@ class Element;
 // top (a stop whose centre lies beside the first stop of a row joins that row), each row from the left.
 class FocusOrder {
   public:
-    // The reference screen the layouts are drawn on: a stop's centre lies on it.
+    // The reference screen the layouts are drawn on.
     static constexpr Rect kScreen{0, 0, 540, 960};
 
-    explicit FocusOrder(Element& root);
+    // screen: the canvas the tree is drawn on (see ScreenShape), on which a stop's centre lies.
+    explicit FocusOrder(Element& root, Rect screen = kScreen);
 
     const std::vector<Element*>& stops() const { return stops_; }
     // Would a press at the centre of the element (drawn in this tree) reach it?
@@ -33,12 +34,13 @@ class FocusOrder {
         bool takesPresses;  // shows a picture or has a binding: a press there stops at it
     };
 
-    void Collect(Element& element, float originX, float originY);
+    void Collect(Element& element, float originX, float originY, float parentScale);
     bool ReachableAt(std::size_t index) const;
     bool IsStop(std::size_t index) const;
     // Fills the stops from the indices of the drawn elements found to be stops.
     void SortIntoReadingOrder(std::vector<std::size_t> found);
 
+    Rect screen_;
     std::vector<Drawn> drawn_;
     std::vector<Element*> stops_;
 };

@@ -33,6 +33,19 @@ class FrameCache {
         return found->second.value;
     }
 
+    // Drops at once every value whose key the predicate picks.
+    template <class Pick>
+    void EraseIf(Pick pick) {
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (!pick(entry->first)) {
+                ++entry;
+                continue;
+            }
+            bytes_ -= entry->second.bytes;
+            entry = entries_.erase(entry);
+        }
+    }
+
     void EndFrame() {
         if (entries_.size() > bounds_.entries || bytes_ > bounds_.bytes) Trim();
         ++frame_;

@@ -1,5 +1,7 @@
 #include "render/FrameGrab.h"
 
+#include <algorithm>
+
 bool FrameGrab::Read(SDL_Renderer* renderer, FrameGrab& grab) {
     grab = FrameGrab{};
     int width = 0, height = 0;
@@ -11,4 +13,11 @@ bool FrameGrab::Read(SDL_Renderer* renderer, FrameGrab& grab) {
     grab.height = height;
     grab.rgb = std::move(rgb);
     return true;
+}
+
+Bitmap FrameGrab::ToBitmap() const {
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(rgb.size() / 3 * 4, 0xff)};
+    for (std::size_t pixel = 0; pixel < rgb.size() / 3; ++pixel)
+        std::copy_n(&rgb[pixel * 3], 3, &bitmap.rgba[pixel * 4]);
+    return bitmap;
 }

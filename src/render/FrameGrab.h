@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Bitmap.h"
+
 // The pixels a renderer has drawn so far, read back as 8-bit RGB rows (top first) for PNG writing.
 struct FrameGrab {
     int width = 0;
@@ -12,4 +14,6 @@ struct FrameGrab {
 
     // False (and an empty grab) when the renderer cannot be read.
     static bool Read(SDL_Renderer* renderer, FrameGrab& grab);
+    // The same pixels as a picture, opaque.
+    Bitmap ToBitmap() const;
 };

@@ -42,6 +42,7 @@ class Hash {
 void AddElement(Hash& hash, const Engine& engine, const Element& element) {
     if (!element.active) return;
     hash.Add(element.rect);
+    hash.Add(element.scale);
     hash.Add(element.picture);
     if (!element.picture.empty()) {
         hash.Add(element.color);
@@ -59,6 +60,7 @@ void AddElement(Hash& hash, const Engine& engine, const Element& element) {
         hash.Add(element.textSize);
         hash.Add(element.textColor);
         hash.Add(element.textBold);
+        hash.Add(element.textDisplay);
         hash.Add(element.textAlign);
     }
     // The child count closes the subtree, so that moving an element to another parent changes the print.

@@ -9,12 +9,18 @@ constexpr float kLargestPixel = 1e6f;
 
 }  // namespace
 
-Letterbox::Letterbox(int outputWidth, int outputHeight) {
+Letterbox::Letterbox(int outputWidth, int outputHeight)
+    : Letterbox(outputWidth, outputHeight, ScreenShape::Of(outputWidth, outputHeight).width,
+                ScreenShape::Of(outputWidth, outputHeight).height) {}
+
+Letterbox::Letterbox(int outputWidth, int outputHeight, float canvasWidth, float canvasHeight)
+    : canvasWidth_(canvasWidth), canvasHeight_(canvasHeight) {
     const float width = static_cast<float>(std::max(1, outputWidth));
     const float height = static_cast<float>(std::max(1, outputHeight));
-    scale_ = std::min(width / kReferenceWidth, height / kReferenceHeight);
-    offsetX_ = std::floor((width - kReferenceWidth * scale_) / 2);
-    offsetY_ = std::floor((height - kReferenceHeight * scale_) / 2);
+    scale_ = std::min(width / canvasWidth_, height / canvasHeight_);
+    // A canvas of the output's own proportions fills it: a rounding below zero is no bar.
+    offsetX_ = std::floor(std::max(0.0f, (width - canvasWidth_ * scale_) / 2));
+    offsetY_ = std::floor(std::max(0.0f, (height - canvasHeight_ * scale_) / 2));
 }
 
 SDL_Rect Letterbox::ToPixels(float x, float y, float w, float h) const {

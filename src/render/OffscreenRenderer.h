@@ -16,6 +16,8 @@ class OffscreenRenderer {
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
     bool ok() const;
+    int width() const { return width_; }
+    int height() const { return height_; }
     bool Render(const Engine& engine, FocusRing ring = FocusRing::Shown);
     // 0xRRGGBBAA of the last rendered frame.
     std::uint32_t Pixel(int x, int y) const;

@@ -32,8 +32,17 @@ PictureCache::Texture PictureCache::Picture(const PictureStyle& style, int width
                [&] { return ShapeRaster::Draw(style, width, height); });
 }
 
-PictureCache::Texture PictureCache::Bitmap(const Catalogue::StoredBitmap& stored, int width, int height) {
-    // The revision tells pictures stored under one name apart.
+PictureCache::Texture PictureCache::Bitmap(const std::string& name, const Catalogue::StoredBitmap& stored,
+                                           int width, int height) {
+    // The revision tells pictures stored under one name apart; an older one is never shown again.
+    auto [drawn, first] = bitmapRevisions_.try_emplace(name, stored.revision);
+    if (!first && drawn->second != stored.revision) {
+        const unsigned long replaced = drawn->second;
+        cache_.EraseIf([replaced](const Key& key) {
+            return std::get<0>(key) == kBitmapShape && std::get<2>(key) == replaced;
+        });
+        drawn->second = stored.revision;
+    }
     return Get(Key(kBitmapShape, {}, stored.revision, width, height), width, height,
                [&] { return BitmapScaler::Scale(stored.bitmap, width, height); });
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -27,13 +29,16 @@ class PictureCache {
     };
 
     Texture Picture(const PictureStyle& style, int width, int height);
-    // A picture read from a file, resampled to width x height; kept until its revision changes.
-    Texture Bitmap(const Catalogue::StoredBitmap& stored, int width, int height);
+    // A picture read from a file and stored under name, resampled to width x height. A newer revision
+    // stored under the same name releases the textures of the older one at once.
+    Texture Bitmap(const std::string& name, const Catalogue::StoredBitmap& stored, int width, int height);
     SDL_Texture* Sparkle(int size);
     // The soft shadow of a rounded rectangle, blur pixels wider on every side than the rectangle.
     SDL_Texture* Shadow(int width, int height, int radius, int blur);
     // Drops the textures used longest ago once the cache is past its bounds.
     void EndFrame() { cache_.EndFrame(); }
+    // The pixel bytes of the textures kept.
+    std::size_t bytes() const { return cache_.bytes(); }
 
   private:
     // What a texture is drawn from: the picture's shape (or one of the cache's own kinds), the numbers of its
@@ -58,4 +63,6 @@ class PictureCache {
 
     SDL_Renderer* renderer_;
     FrameCache<Key, Entry> cache_;
+    // The revision last drawn of each picture read from a file, by its name.
+    std::map<std::string, unsigned long> bitmapRevisions_;
 };

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,27 +13,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "render/PngCodec.h"
+
 namespace {
 
 // A temporary is the target's name, then ".tmp-", the writing process's id, "-" and a counter.
 const char kTemporaryMark[] = ".tmp-";
-
-void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value >> 24));
-    out.push_back(static_cast<std::uint8_t>(value >> 16));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-    out.push_back(static_cast<std::uint8_t>(value));
-}
-
-void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
-    PutU32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
-    PutU32(out, static_cast<std::uint32_t>(crc));
-}
 
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     const std::uint8_t* at = bytes.data();
@@ -82,41 +66,6 @@ bool WriterRuns(unsigned long long pid) {
 
 }  // namespace
 
-std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::vector<std::uint8_t>& rgb) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-    if (width <= 0 || height <= 0 || rgb.size() < rowBytes * static_cast<std::size_t>(height)) return {};
-
-    // Every row uses the "up" filter (difference to the row above), which suits flat interface pictures.
-    std::vector<std::uint8_t> filtered;
-    filtered.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = rgb.data() + rowBytes * static_cast<std::size_t>(y);
-        const std::uint8_t* above = y > 0 ? row - rowBytes : nullptr;
-        filtered.push_back(2);
-        for (std::size_t i = 0; i < rowBytes; ++i) {
-            filtered.push_back(static_cast<std::uint8_t>(row[i] - (above ? above[i] : 0)));
-        }
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
-    std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), 6) !=
-        Z_OK) {
-        return {};
-    }
-    packed.resize(packedSize);
-
-    std::vector<std::uint8_t> header;
-    PutU32(header, static_cast<std::uint32_t>(width));
-    PutU32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits per channel, RGB, deflate, no interlace
-
-    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", {});
-    return out;
-}
-
 bool PngWriter::Write(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
                       std::string* error) {
     auto fail = [&](const std::string& reason) {
@@ -124,7 +73,7 @@ bool PngWriter::Write(const std::string& path, int width, int height, const std:
         return false;
     };
     if (path.empty()) return fail("no file name");
-    const std::vector<std::uint8_t> bytes = Encode(width, height, rgb);
+    const std::vector<std::uint8_t> bytes = PngCodec::Encode(width, height, rgb);
     if (bytes.empty()) return fail("the picture could not be encoded");
 
     const std::filesystem::path target(path);

@@ -55,15 +55,14 @@ void Renderer::Draw(const Engine& engine, const Element* pressed, FocusRing ring
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(target_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(target_);
-    const SDL_Rect screen =
-        letterbox_.ToPixels(0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
+    const SDL_Rect screen = letterbox_.ToPixels(0, 0, letterbox_.canvasWidth(), letterbox_.canvasHeight());
     SDL_SetRenderDrawColor(target_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderFillRect(target_, &screen);
 
     // A panel on its way in or out is cut at the screen's edge, never drawn over the bars beside it.
     SDL_RenderSetClipRect(target_, &screen);
     if (const Scene* scene = engine.activeScene()) {
-        DrawElement(engine, scene->root(), 0, 0);
+        DrawElement(engine, scene->root(), 0, 0, 1);
         DrawBursts(engine);
         if (const Element* focused = ring == FocusRing::Shown ? engine.FocusRingElement() : nullptr)
             DrawFocusRing(engine, *focused);
@@ -81,25 +80,45 @@ void Renderer::Draw(const Engine& engine, const Element* pressed, FocusRing ring
     texts_.EndFrame();
 }
 
-void Renderer::DrawElement(const Engine& engine, const Element& element, float originX, float originY) {
+void Renderer::DrawElement(const Engine& engine, const Element& element, float originX, float originY,
+                           float parentScale) {
     if (!element.active) return;
-    const float left = originX + element.rect.x, top = originY + element.rect.y;
-    const SDL_Rect box = letterbox_.ToPixels(left, top, element.rect.w, element.rect.h);
+    const float left = originX + element.rect.x * parentScale, top = originY + element.rect.y * parentScale;
+    const float scale = parentScale * element.scale;
+    const SDL_Rect box = letterbox_.ToPixels(left, top, element.rect.w * scale, element.rect.h * scale);
     if (!element.picture.empty()) DrawPicture(engine, element, box);
     if (element.text) {
-        const float size = element.textSize * letterbox_.scale();
+        const float size = element.textSize * scale * letterbox_.scale();
         const int pixelSize =
             std::isfinite(size) ? static_cast<int>(std::lround(std::clamp(size, 0.0f, kLargestText))) : 0;
-        texts_.Draw(*element.text, pixelSize, element.textBold, element.textAlign, element.textColor, box);
+        const TextFace face = TextPainter::FaceOf(element);
+        const PictureStyle* style = engine.catalogue().Picture(element.picture);
+        if (style && style->shape == PictureShape::Cross)
+            DrawPlate(*style, texts_.Extent(*element.text, pixelSize, face, element.textAlign, box),
+                      pixelSize);
+        texts_.Draw(*element.text, pixelSize, face, element.textAlign, element.textColor, box);
     }
-    for (const auto& child : element.children()) DrawElement(engine, *child, left, top);
+    for (const auto& child : element.children()) DrawElement(engine, *child, left, top, scale);
+}
+
+void Renderer::DrawPlate(const PictureStyle& mark, const SDL_Rect& text, int pixelSize) {
+    if (text.w <= 0 || text.h <= 0) return;
+    const int padX = std::max(2, pixelSize / 5), padY = std::max(1, pixelSize / 14);
+    const SDL_Rect plate = {text.x - padX, text.y - padY, text.w + 2 * padX, text.h + 2 * padY};
+    const PictureStyle style{PictureShape::Panel, mark.fill, {0, 0, 0, 0}, 0.5f, 0};
+    const PictureCache::Texture picture = pictures_.Picture(style, plate.w, plate.h);
+    if (!picture.texture) return;
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, ColorByte(0.92f));
+    SDL_RenderCopy(target_, picture.texture, nullptr, &plate);
 }
 
 void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rect box) {
     const PictureStyle* style = engine.catalogue().Picture(element.picture);
     if (!style) {
         if (const Catalogue::StoredBitmap* stored = engine.catalogue().BitmapNamed(element.picture))
-            DrawBitmap(*stored, box);
+            DrawBitmap(element.picture, *stored, box);
         return;
     }
     if (box.w <= 0 || box.h <= 0 || box.w > kLargestPicture || box.h > kLargestPicture) return;
@@ -129,10 +148,11 @@ void Renderer::DrawPicture(const Engine& engine, const Element& element, SDL_Rec
     SDL_RenderCopy(target_, picture.texture, nullptr, &box);
 }
 
-void Renderer::DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box) {
+void Renderer::DrawBitmap(const std::string& name, const Catalogue::StoredBitmap& stored,
+                          const SDL_Rect& box) {
     const BitmapScaler::Box fitted = BitmapScaler::Fit(stored.bitmap, {box.x, box.y, box.w, box.h});
     if (fitted.w <= 0 || fitted.h <= 0 || fitted.w > kLargestPicture || fitted.h > kLargestPicture) return;
-    const PictureCache::Texture picture = pictures_.Bitmap(stored, fitted.w, fitted.h);
+    const PictureCache::Texture picture = pictures_.Bitmap(name, stored, fitted.w, fitted.h);
     if (!picture.texture) return;
     SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
@@ -167,7 +187,7 @@ void Renderer::DrawBursts(const Engine& engine) {
         // An effect on an element without an area (a controller object) bursts over the upper screen.
         Rect world = effect->element().WorldRect();
         if (world.w <= 0 || world.h <= 0) {
-            world = {0, 0, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight * 0.6f};
+            world = {0, 0, letterbox_.canvasWidth(), letterbox_.canvasHeight() * 0.6f};
         }
         const float scale = letterbox_.scale();
         const float centreX = letterbox_.ToOutputX(world.x + world.w / 2);

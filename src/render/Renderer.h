@@ -24,11 +24,14 @@ class Renderer {
     void Draw(const Engine& engine, const Element* pressed = nullptr, FocusRing ring = FocusRing::Shown);
 
   private:
-    void DrawElement(const Engine& engine, const Element& element, float originX, float originY);
+    void DrawElement(const Engine& engine, const Element& element, float originX, float originY,
+                     float parentScale);
     void DrawPicture(const Engine& engine, const Element& element, SDL_Rect box);
     // A picture read from a file, in its own proportions, centred in the box.
-    void DrawBitmap(const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
+    void DrawBitmap(const std::string& name, const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
     void DrawShadow(const SDL_Rect& box, int radius);
+    // The plate a number on a mark sits on, in the tile's colour, so that its digits stand clear of the X.
+    void DrawPlate(const PictureStyle& mark, const SDL_Rect& text, int pixelSize);
     void DrawBursts(const Engine& engine);
     // A bright band between two dark ones around the element, a little outside it, with its corners.
     void DrawFocusRing(const Engine& engine, const Element& element);

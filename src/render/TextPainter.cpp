@@ -4,23 +4,45 @@
 
 #include "render/ColorByte.h"
 
-TTF_Font* TextPainter::Font(int pixelSize, bool bold) {
+namespace {
+
+std::string FontPath(TextFace face) {
+    switch (face) {
+        case TextFace::Regular:
+            return std::string(NOTAKTO_FONT_DIR) + "/DejaVuSans.ttf";
+        case TextFace::Bold:
+            return std::string(NOTAKTO_FONT_DIR) + "/DejaVuSans-Bold.ttf";
+        case TextFace::Display:
+            return NOTAKTO_DISPLAY_FONT;
+    }
+    return {};
+}
+
+}  // namespace
+
+TextFace TextPainter::FaceOf(const ElementProperties& element) {
+    if (element.textDisplay) return TextFace::Display;
+    return element.textBold ? TextFace::Bold : TextFace::Regular;
+}
+
+TTF_Font* TextPainter::Font(int pixelSize, TextFace face) {
     return fonts_
-        .Get(std::make_pair(pixelSize, bold),
+        .Get(std::make_pair(pixelSize, face),
              [&] {
-                 const std::string path =
-                     std::string(NOTAKTO_FONT_DIR) + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-                 TTF_Font* font = ttf_.ready ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
+                 TTF_Font* font = ttf_.ready ? TTF_OpenFont(FontPath(face).c_str(), pixelSize) : nullptr;
+                 // Without the display face its texts are drawn in the bold one.
+                 if (!font && face == TextFace::Display && ttf_.ready)
+                     font = TTF_OpenFont(FontPath(TextFace::Bold).c_str(), pixelSize);
                  return std::make_pair(std::unique_ptr<TTF_Font, FontDeleter>(font), std::size_t{0});
              })
         .get();
 }
 
 TextPainter::Rendered TextPainter::Render(const Key& key) {
-    const auto& [text, pixelSize, bold, boxW, boxH, align] = key;
+    const auto& [text, pixelSize, face, boxW, boxH, align] = key;
     Rendered rendered;
     int wrapWidth = boxW;
-    TTF_Font* font = Font(pixelSize, bold);
+    TTF_Font* font = Font(pixelSize, face);
     int width = 0;
     const bool measured = font && text.find('\n') == std::string::npos &&
                           TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0;
@@ -34,7 +56,7 @@ TextPainter::Rendered TextPainter::Render(const Key& key) {
         int size = pixelSize;
         while (font && size > 1 && width > fit) {
             size = std::min(size - 1, std::max(1, size * fit / width));
-            font = Font(size, bold);
+            font = Font(size, face);
             if (font && TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) break;
         }
     }
@@ -55,22 +77,39 @@ TextPainter::Rendered TextPainter::Render(const Key& key) {
     return rendered;
 }
 
-void TextPainter::Draw(const std::string& text, int pixelSize, bool bold, TextAlign align, Color color,
-                       const SDL_Rect& box) {
-    if (text.empty() || pixelSize <= 0 || color.a <= 0) return;
-    const Key key(text, pixelSize, bold, std::max(0, box.w), std::max(0, box.h), align);
+const TextPainter::Rendered* TextPainter::Cached(const std::string& text, int pixelSize, TextFace face,
+                                                 TextAlign align, const SDL_Rect& box) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    const Key key(text, pixelSize, face, std::max(0, box.w), std::max(0, box.h), align);
     const Rendered& rendered = texts_.Get(key, [&] {
         Rendered made = Render(key);
         const std::size_t bytes =
             static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
         return std::make_pair(std::move(made), bytes);
     });
-    SDL_Texture* texture = rendered.texture.get();
-    if (!texture) return;
+    return rendered.texture ? &rendered : nullptr;
+}
 
+SDL_Rect TextPainter::Place(const Rendered& rendered, TextAlign align, const SDL_Rect& box) {
     SDL_Rect target = {box.x, box.y + (box.h - rendered.height) / 2, rendered.width, rendered.height};
     if (align == TextAlign::Center) target.x = box.x + (box.w - rendered.width) / 2;
     if (align == TextAlign::Right) target.x = box.x + box.w - rendered.width;
+    return target;
+}
+
+SDL_Rect TextPainter::Extent(const std::string& text, int pixelSize, TextFace face, TextAlign align,
+                             const SDL_Rect& box) {
+    const Rendered* rendered = Cached(text, pixelSize, face, align, box);
+    return rendered ? Place(*rendered, align, box) : SDL_Rect{box.x, box.y, 0, 0};
+}
+
+void TextPainter::Draw(const std::string& text, int pixelSize, TextFace face, TextAlign align, Color color,
+                       const SDL_Rect& box) {
+    if (color.a <= 0) return;
+    const Rendered* rendered = Cached(text, pixelSize, face, align, box);
+    if (!rendered) return;
+    SDL_Texture* texture = rendered->texture.get();
+    const SDL_Rect target = Place(*rendered, align, box);
     // A soft shadow just below the glyphs keeps labels readable on any ground.
     SDL_Rect shadow = target;
     shadow.y += std::max(1, pixelSize / 16);

@@ -12,7 +12,11 @@
 #include "render/FrameCache.h"
 #include "render/OwnedTexture.h"
 
-// Draws labels with DejaVu Sans through SDL_ttf. Each rendered string is kept as a texture and drawn again
+// The faces labels are drawn in: DejaVu Sans and its bold for every text, and for the display
+// texts (titles and outcomes) League Spartan ExtraBold.
+enum class TextFace { Regular, Bold, Display };
+
+// Draws labels through SDL_ttf. Each rendered string is kept as a texture and drawn again
 // from there, so a frame that shows the same texts as the last costs only the copies.
 class TextPainter {
   public:
@@ -24,8 +28,13 @@ class TextPainter {
 
     // Draws text at pixelSize, centred vertically in box and aligned across it. Text a little wider than
     // the box, or in a box one line high, is shrunk to fit; longer text wraps onto more lines.
-    void Draw(const std::string& text, int pixelSize, bool bold, TextAlign align, Color color,
+    void Draw(const std::string& text, int pixelSize, TextFace face, TextAlign align, Color color,
               const SDL_Rect& box);
+    // Where Draw puts the text in box; empty when it draws nothing.
+    SDL_Rect Extent(const std::string& text, int pixelSize, TextFace face, TextAlign align,
+                    const SDL_Rect& box);
+    // The face an element's text is drawn in.
+    static TextFace FaceOf(const ElementProperties& element);
     // Drops the strings and fonts used longest ago once a cache is past its bounds.
     void EndFrame();
 
@@ -48,13 +57,17 @@ class TextPainter {
         int width = 0;
         int height = 0;
     };
-    using Key = std::tuple<std::string, int, bool, int, int, TextAlign>;
+    using Key = std::tuple<std::string, int, TextFace, int, int, TextAlign>;
 
-    TTF_Font* Font(int pixelSize, bool bold);
+    TTF_Font* Font(int pixelSize, TextFace face);
     Rendered Render(const Key& key);
+    // The rendered string from the cache (rendered now if it is not there); null when it shows nothing.
+    const Rendered* Cached(const std::string& text, int pixelSize, TextFace face, TextAlign align,
+                           const SDL_Rect& box);
+    static SDL_Rect Place(const Rendered& rendered, TextAlign align, const SDL_Rect& box);
 
     SDL_Renderer* renderer_;
     TtfSession ttf_;  // before the fonts, so that it ends after them
-    FrameCache<std::pair<int, bool>, std::unique_ptr<TTF_Font, FontDeleter>> fonts_{kFontBounds};
+    FrameCache<std::pair<int, TextFace>, std::unique_ptr<TTF_Font, FontDeleter>> fonts_{kFontBounds};
     FrameCache<Key, Rendered> texts_{kTextBounds};
 };

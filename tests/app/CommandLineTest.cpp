@@ -5,15 +5,21 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "backends/headless/ScriptDriver.h"
 #include "support/FileContents.h"
 #include "support/ShellOutput.h"
 #include "support/TempFolder.h"
 
 namespace {
 
+// A path as error lines show it: a checkout deep enough has it cut.
+std::string Shown(const std::string& path) {
+    return ScriptDriver::Excerpt(path);
+}
+
 struct Refused {
     std::vector<std::string> args;
-    const char* reason;
+    std::string reason;
 };
 
 void PrintTo(const Refused& c, std::ostream* os) {
@@ -43,9 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seed needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
         Refused{{"--data-dir="}, "--data-dir needs a folder"},
         Refused{{"--data-dir", NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png"},
-                "--data-dir '" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png' is not a folder"},
-        Refused{{"--data-dir=" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots"},
-                "--data-dir '" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots' is not a folder"},
+                "--data-dir '" + Shown(NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png") + "' is not a folder"},
+        Refused{
+            {"--data-dir=" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots"},
+            "--data-dir '" + Shown(NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots") + "' is not a folder"},
         Refused{{"--headless=yes"}, "--headless takes no value"},
         Refused{{"--fullscreen"}, "unknown flag --fullscreen (see --help)"},
         Refused{{"extra"}, "unexpected argument 'extra' (see --help)"},
@@ -65,7 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--ad-fill=2."}, "--ad-fill must be a number of seconds from 0 to 3600 or never, not '2.'"},
         Refused{{"--ad-fill="}, "--ad-fill must be a number of seconds from 0 to 3600 or never, not ''"},
         Refused{{"--ad-fill", "Never"},
-                "--ad-fill must be a number of seconds from 0 to 3600 or never, not 'Never'"}));
+                "--ad-fill must be a number of seconds from 0 to 3600 or never, not 'Never'"},
+        // The words of the command line show as the script's do: escaped, and cut after 64 characters.
+        Refused{{"--game", "a\nb"}, "--game must be NoTak or Solitare, not 'a\\x0ab'"},
+        Refused{{"--mode=\x1b]0;title\x07"}, "--mode must be machine or users, not '\\x1b]0;title\\x07'"},
+        Refused{{"--size", std::string(100'000, '9')},
+                "--size must be a whole number from 3 to 10, not '" + std::string(64, '9') + "...'"},
+        Refused{{"--first", "\xc3\xa9\\"}, "--first must be First or Second, not '\\xc3\\xa9\\\\'"},
+        Refused{{"--ful\rlscreen"}, "unknown flag --ful\\x0dlscreen (see --help)"},
+        Refused{{"ex\ntra"}, "unexpected argument 'ex\\x0atra' (see --help)"}));
 
 TEST(CommandLine, AdFillTakesSecondsOrNeverAndIsOneSecondByDefault) {
     EXPECT_EQ(CommandLine::Parse({}).options().adFill, kMicrosPerSecond);
@@ -156,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         Launch{"MissingScript", "notakto --headless --script /nonexistent/x", 2, "",
                "notakto: cannot read the script /nonexistent/x: No such file or directory\n"},
         Launch{"ScriptIsAFolder", "notakto --headless --script '" + kFolder + "'", 2, "",
-               "notakto: cannot read the script " + kFolder + ": it is a folder\n"},
+               "notakto: cannot read the script " + Shown(kFolder) + ": it is a folder\n"},
         Launch{"InputClosed", "notakto --headless <&-", 2, "",
                "notakto: cannot read the script: standard input is closed\n"},
         Launch{"InputIsAFolder", "notakto --headless </", 2, "",
@@ -165,9 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                "scene: Splash\nerror: cannot read the script\n",
                "notakto: cannot read the script /proc/self/mem: Input/output error\n"},
         Launch{"DataDirIsAFile", "notakto --headless --data-dir '" + kFile + "' </dev/null", 2, "",
-               "notakto: --data-dir '" + kFile + "' is not a folder\n"},
+               "notakto: --data-dir '" + Shown(kFile) + "' is not a folder\n"},
         Launch{"DataDirUnderAFile", "notakto --data-dir='" + kFile + "/shots' </dev/null", 2, "",
-               "notakto: --data-dir '" + kFile + "/shots' is not a folder\n"},
+               "notakto: --data-dir '" + Shown(kFile + "/shots") + "' is not a folder\n"},
         Launch{"DataDirNotWritable", "printf 'time\\n' | notakto --headless --data-dir /proc", 0,
                "scene: Splash\n0 0\n", ""},
         Launch{"ScriptFromStandardInput", "printf 'frame 3\\ntime\\n' | notakto --headless --seed 1", 0,

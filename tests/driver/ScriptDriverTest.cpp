@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"time", "0 0\n"}, Case{"frame\nframe 11\ntime", "12 0.2\n"}, Case{"frame 0\ntime", "0 0\n"},
         Case{"wait 0.2\ntime\nwait 0\ntime", "12 0.2\n12 0.2\n"},
+        // Every number in plain decimal, however large.
+        Case{"wait 10\ntime\nframe 65400\ntime", "600 10\n66000 1100\n"},
         Case{"text Title\ntext Blank", "Best: 6\nnone\n"},
         Case{"active Title\nactive Secret\nactive Board4", "true\nfalse\nfalse\n"},
         // Cell0 of the hidden board comes first in the tree; the visible one is meant.
@@ -72,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"board", "..#\n...\n...\n"},
         Case{"cell 1 2\ncell 0 0\nboard\npicture 1 2\npicture 0 1\ntime",
              "X.#\n..X\n...\nUserSprite\nunSelectedSprite\n2 0.033333\n"},
-        Case{"anim GameOverPanel GameOver\nanim GameOverPanel Other", "true\nfalse\n"},
-        Case{"volume ClickAud", "0.5\n"},
+        Case{"anim GameOverPanel GameOver", "true\n"}, Case{"volume ClickAud", "0.5\n"},
         // The hidden 4/4 button comes first in the tree; the visible one is tapped.
         Case{"get Flow.Level\npress Flow.Size 4/4\nget Flow.Level\npress Flow.Size\nget Flow.Level",
              "3/3\n4/4\n3/3\n"},
@@ -116,6 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"wait -0.5", "error: malformed command: wait -0.5 (usage: wait SECONDS)"},
         Case{"wait nan", "error: malformed command: wait nan (usage: wait SECONDS)"},
         Case{"wait 1e308", "error: malformed command: wait 1e308 (usage: wait SECONDS)"},
+        // Seconds in plain decimal only, as --ad-fill takes them.
+        Case{"wait 0x10", "error: malformed command: wait 0x10 (usage: wait SECONDS)"},
+        Case{"wait 1e1", "error: malformed command: wait 1e1 (usage: wait SECONDS)"},
+        Case{"wait 0x1p4", "error: malformed command: wait 0x1p4 (usage: wait SECONDS)"},
+        Case{"wait .5", "error: malformed command: wait .5 (usage: wait SECONDS)"},
+        Case{"wait 2.", "error: malformed command: wait 2. (usage: wait SECONDS)"},
+        Case{"wait +1", "error: malformed command: wait +1 (usage: wait SECONDS)"},
+        Case{"wait inf", "error: malformed command: wait inf (usage: wait SECONDS)"},
+        Case{"wait 3600.5", "error: malformed command: wait 3600.5 (usage: wait SECONDS)"},
         Case{"press", "error: malformed command: press (usage: press Class.Operation [ARG])"},
         Case{"press Flow.Nothing", "error: no such control: Flow.Nothing"},
         Case{"press Flow.Size 11/11", "error: no such control: Flow.Size 11/11"},
@@ -142,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
              "error: malformed command: picture 0 x (usage: picture NAME | picture ROW COLUMN)"},
         Case{"anim Title GameOver", "error: no animator on element: Title"},
         Case{"anim Nobody GameOver", "error: no such element: Nobody"},
+        Case{"anim GameOverPanel Other", "error: no such parameter: GameOverPanel Other"},
         Case{"anim GameOverPanel", "error: malformed command: anim GameOverPanel (usage: anim NAME PARAM)"},
         Case{"volume Title", "error: no sound source on element: Title"},
         Case{"get Counter.nothing", "error: no such field: Counter.nothing"},

@@ -70,15 +70,31 @@ TEST(GamePlayLayout, APressOnACellReachesThePressHandlerWithThatCell) {
 }
 
 // Every picture an element shows, every picture a component puts on one, and every clip is in the catalogue.
-// The game-over card is shared: its Replay and Home belong to the game of the match.
+// The game-over card is shared: its Replay and Home belong to the game of the match. Solitaire's keeps the
+// finished board and says so; Home is on the left, as on the game screen.
 TEST(GamePlayLayout, TheCardsReplayAndHomeBelongToTheGameOfTheMatch) {
-    for (auto [game, replay, home] :
-         {std::tuple{"NoTak", "NoTakToLogic.Reset", "GsmeController.GoToHome"},
-          std::tuple{"Solitare", "SolitaireLogic.RePlay", "SolitaireLogic.GoToHome"}}) {
+    for (auto [game, replay, caption, home] :
+         {std::tuple{"NoTak", "NoTakToLogic.Reset", "Replay", "GsmeController.GoToHome"},
+          std::tuple{"Solitare", "SolitaireLogic.RePlay", "Keep trying", "SolitaireLogic.GoToHome"}}) {
         PlayFixture play;
         play.Open({game, 4, false, "First"});
         EXPECT_EQ(play.Find("GameOverReplay").press->operation, replay) << game;
+        EXPECT_EQ(*play.Find("GameOverReplay").text, caption) << game;
         EXPECT_EQ(play.Find("GameOverHome").press->operation, home) << game;
+        EXPECT_LT(play.Find("GameOverHome").rect.x, play.Find("GameOverReplay").rect.x) << game;
+        EXPECT_LT(play.Find("HomeButton").rect.x, play.Find("ReplayButton").rect.x) << game;
+    }
+}
+
+// The menu's rules card explains both games, whichever of its two texts the controller shows.
+TEST(StartSceneLayout, TheRulesExplainBothGames) {
+    PlayFixture play;
+    play.engine.OpenFirstScene("StartScene");
+    for (Element* text : play.controller().RulesText) {
+        std::string all;
+        Walk(*text, [&all](Element& element) { all += element.text.value_or("") + " "; });
+        EXPECT_NE(all.find("Notakto"), std::string::npos) << text->name;
+        EXPECT_NE(all.find("Solitaire"), std::string::npos) << text->name;
     }
 }
 

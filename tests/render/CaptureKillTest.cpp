@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <random>
 #include <string>
@@ -44,9 +46,9 @@ std::map<std::string, std::uintmax_t> Files(const std::filesystem::path& folder)
     return files;
 }
 
-// A process writing pictures in a loop is killed many times: at random moments, and at random moments once
-// it has begun to write a file. "captured.png" always holds one of the pictures whole.
-TEST(CaptureKill, AKilledWriterNeverLeavesAnUnreadablePicture) {
+// A process writing pictures in a loop is killed round after round: at random moments, and at random
+// moments once it has begun to write a file. "captured.png" always holds one of the pictures whole.
+void KillWritersAtRandom(int rounds, unsigned seed) {
     const TempFolder temp;
     const std::filesystem::path& folder = temp.path();
     const std::string path = temp / "captured.png";
@@ -56,9 +58,8 @@ TEST(CaptureKill, AKilledWriterNeverLeavesAnUnreadablePicture) {
     ASSERT_TRUE(PngWriter::Write(path, kWidth, kHeight, pictures[1]));
     const auto oneWrite = std::chrono::steady_clock::now() - started;
 
-    const unsigned seed = std::random_device()();
     std::mt19937 random(seed);
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
@@ -82,12 +83,26 @@ TEST(CaptureKill, AKilledWriterNeverLeavesAnUnreadablePicture) {
         ASSERT_EQ(image.width, kWidth);
         ASSERT_EQ(image.height, kHeight);
         const std::uint32_t last = image.At(kWidth - 1, kHeight - 1);
-        EXPECT_TRUE(last == LastPixel(pictures[0]) || last == LastPixel(pictures[1])) << "round " << round;
+        EXPECT_TRUE(last == LastPixel(pictures[0]) || last == LastPixel(pictures[1]))
+            << "round " << round << ", seed " << seed;
     }
     // What the killed writers left half-written goes when the app starts next.
     PngWriter::RemoveStaleTemporaries(folder.string());
     EXPECT_EQ(Files(folder).size(), 1u);
     EXPECT_EQ(Files(folder).count("captured.png"), 1u);
+}
+
+TEST(CaptureKill, AKilledWriterNeverLeavesAnUnreadablePicture) {
+    KillWritersAtRandom(4, 20240611);
+}
+
+// The long run, labelled "stress" (ctest -L stress): a fresh seed each run, or NOTAKTO_STRESS_SEED's.
+TEST(CaptureKillStress, ThreeHundredKilledWritersNeverLeaveAnUnreadablePicture) {
+    const char* given = std::getenv("NOTAKTO_STRESS_SEED");
+    const unsigned seed =
+        given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device()();
+    std::cout << "NOTAKTO_STRESS_SEED=" << seed << "\n";
+    KillWritersAtRandom(300, seed);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -12,8 +14,10 @@
 #include "backends/sdl/SdlLog.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "platform/Engine.h"
+#include "render/PngCodec.h"
 #include "render/PngWriter.h"
 #include "support/FileContents.h"
+#include "support/PngImage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -115,8 +119,8 @@ TEST(CaptureWriting, AReplacedPictureIsAlwaysWhole) {
     std::vector<std::uint8_t> noise(side * side * 3), flat(side * side * 3, 40);
     for (std::size_t i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
-    const std::vector<std::uint8_t> first = PngWriter::Encode(side, side, noise);
-    const std::vector<std::uint8_t> second = PngWriter::Encode(side, side, flat);
+    const std::vector<std::uint8_t> first = PngCodec::Encode(side, side, noise);
+    const std::vector<std::uint8_t> second = PngCodec::Encode(side, side, flat);
     ASSERT_TRUE(PngWriter::Write(path, side, side, noise));
 
     std::atomic<bool> done{false};
@@ -134,4 +138,48 @@ TEST(CaptureWriting, AReplacedPictureIsAlwaysWhole) {
     writer.join();
     EXPECT_EQ(whole, reads);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);  // no temporary left
+}
+
+// The game-over card asks for the screenshot while the writer, slowed down here until the test lets it
+// go, is still on it: the answer is the new frame, on a first run (no file yet) as after an earlier game.
+TEST(CaptureWriting, APictureAskedForWhileItIsWrittenIsTheNewFrame) {
+    for (const bool earlierFile : {false, true}) {
+        TempFolder folder;
+        const std::string path = folder / "captured.png";
+        if (earlierFile) {
+            ASSERT_TRUE(PngWriter::Write(path, 2, 1, {200, 0, 0, 200, 0, 0}));
+        }
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* target = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        ASSERT_NE(target, nullptr);
+        std::mutex gate;
+        std::unique_lock<std::mutex> closed(gate);
+        auto slowWrite = [&gate](const std::string& file, const FrameGrab& frame, std::string* error) {
+            std::lock_guard<std::mutex> open(gate);
+            return PngWriter::Write(file, frame.width, frame.height, frame.rgb, error);
+        };
+        {
+            SdlPlatform platform(folder.path().string(), nullptr, std::nullopt, slowWrite);
+            platform.SetRenderer(target);
+            SDL_SetRenderDrawColor(target, 0, 90, 255, 255);
+            SDL_RenderClear(target);
+            platform.CaptureScreen("captured.png");
+            platform.WriteCaptures();
+
+            const std::optional<Bitmap> shown =
+                platform.LoadPicture(folder.path().string() + "/./captured.png");
+            closed.unlock();
+            ASSERT_TRUE(shown) << earlierFile;
+            EXPECT_EQ(shown->width, 6);
+            EXPECT_EQ(shown->height, 4);
+            EXPECT_EQ(std::vector<std::uint8_t>(shown->rgba.begin(), shown->rgba.begin() + 4),
+                      std::vector<std::uint8_t>({0, 90, 255, 255}));
+        }  // the writer finishes its file before the platform is gone
+        PngImage written;
+        ASSERT_TRUE(PngImage::Load(path, written));
+        EXPECT_EQ(written.width, 6);
+        EXPECT_EQ(written.At(5, 3), 0x005affffu);
+        SDL_DestroyRenderer(target);
+        SDL_FreeSurface(surface);
+    }
 }

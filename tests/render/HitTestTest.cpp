@@ -62,3 +62,49 @@ TEST(HitTest, PressesGoToTheTopmostButtonUnlessSomethingIsDrawnOverIt) {
         EXPECT_EQ(hit ? hit->name : "none", c.expected) << c.x << "," << c.y;
     }
 }
+
+// A press on a board that misses every tile, in a gap or in the margin around the tiles, goes to the
+// nearest cell, so that each cell takes its whole pitch; a ring laid over a cell lets the press through,
+// and a card over the board still keeps it.
+TEST(HitTest, EachCellOfABoardTakesItsWholePitch) {
+    auto root = std::make_shared<Element>("Root");
+    root->rect = {0, 0, 540, 960};
+    Element& frame = root->AddChild("Frame");
+    frame.rect = {20, 236, 500, 500};
+    frame.picture = "frame";
+    Element& board = frame.AddChild("Board");
+    board.rect = {0, 0, 500, 500};
+    board.gridColumns = 2;
+    for (int i = 0; i < 4; ++i) {
+        // Tiles of 200 with gaps of 20 around and between them: pitches of 250.
+        Button(board, "Cell" + std::to_string(i),
+               {20 + float(i % 2) * 240, 20 + float(i / 2) * 240, 200, 200});
+    }
+    Element& ring = root->AddChild("Ring");  // a decoration over cell 3
+    ring.rect = {270, 496, 220, 220};
+    ring.picture = "ring";
+    ring.interactable = false;
+
+    struct Case {
+        float x, y;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {140, 356, "Cell0"},  // on the tile
+        {25, 241, "Cell0"},   // the board's margin, top left
+        {255, 300, "Cell0"},  // the gap between cells 0 and 1, nearer 0
+        {265, 300, "Cell1"},  // nearer 1
+        {515, 731, "Cell3"},  // the margin, bottom right
+        {380, 600, "Cell3"},  // under the ring
+        {10, 300, "none"},    // beside the board
+    };
+    for (const Case& c : cases) {
+        Element* hit = HitTest::Find(*root, c.x, c.y);
+        EXPECT_EQ(hit ? hit->name : "none", c.expected) << c.x << "," << c.y;
+    }
+    Element& card = root->AddChild("Card");
+    card.rect = {0, 500, 540, 460};
+    card.picture = "card";
+    EXPECT_EQ(HitTest::Find(*root, 380, 600), nullptr) << "the card over the board";
+    EXPECT_EQ(HitTest::Find(*root, 255, 300)->name, "Cell0") << "above the card";
+}

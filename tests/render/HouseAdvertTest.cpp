@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <memory>
-#include <thread>
+#include <vector>
 
 #include "backends/sdl/HouseAdClient.h"
 #include "backends/sdl/InterstitialOverlay.h"
@@ -10,28 +10,32 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Waits, but not for ever, until the advert has loaded.
-bool LoadsWithin(const InterstitialAd& advert, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!advert.IsLoaded() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    return advert.IsLoaded();
-}
+// A clock the test moves by hand, shared with the loader's worker thread.
+struct HandClock {
+    std::shared_ptr<std::atomic<Micros>> now = std::make_shared<std::atomic<Micros>>(5'000'000);
+    SteadyClock::Source source() const {
+        return [now = now] { return now->load(); };
+    }
+    void Advance(Micros by) { *now += by; }
+};
 
 TEST(HouseAdClient, ALoadIsReadyOnlyAfterItsDelayAndShowsOnce) {
-    HouseAdClient client(150'000);
+    HandClock clock;
+    HouseAdClient client(150'000, clock.source());
     std::unique_ptr<InterstitialAd> advert = client.CreateInterstitial("house/notakto-interstitial");
     EXPECT_FALSE(advert->IsLoaded());
     advert->Show();  // not loaded: nothing shows
     EXPECT_FALSE(client.overlay().showing());
 
-    const auto asked = std::chrono::steady_clock::now();
     advert->LoadAd(client.BuildRequest());
+    client.loader().ServeDue();
     EXPECT_FALSE(advert->IsLoaded());
-    ASSERT_TRUE(LoadsWithin(*advert, 10s));
-    EXPECT_GE(std::chrono::steady_clock::now() - asked, 150ms);
+    clock.Advance(149'999);
+    client.loader().ServeDue();
+    EXPECT_FALSE(advert->IsLoaded());
+    clock.Advance(1);
+    client.loader().ServeDue();
+    EXPECT_TRUE(advert->IsLoaded());
 
     advert->Show();
     EXPECT_TRUE(client.overlay().showing());
@@ -39,14 +43,17 @@ TEST(HouseAdClient, ALoadIsReadyOnlyAfterItsDelayAndShowsOnce) {
 }
 
 TEST(HouseAdClient, LoadsThatCannotBeServedNeverReportLoaded) {
-    HouseAdClient never(std::nullopt);
-    HouseAdClient house(0);
+    HandClock clock;
+    HouseAdClient never(std::nullopt, clock.source());
+    HouseAdClient house(0, clock.source());
     std::unique_ptr<InterstitialAd> unfilled = never.CreateInterstitial("house/notakto-interstitial");
     std::unique_ptr<InterstitialAd> foreign =
         house.CreateInterstitial("ca-app-pub-0000000000000000/0000000000");
     std::unique_ptr<InterstitialAd> bare = house.CreateInterstitial("house/");
     for (InterstitialAd* advert : {unfilled.get(), foreign.get(), bare.get()}) advert->LoadAd({});
-    std::this_thread::sleep_for(100ms);
+    clock.Advance(3'600 * kMicrosPerSecond);
+    never.loader().ServeDue();
+    house.loader().ServeDue();
     for (InterstitialAd* advert : {unfilled.get(), foreign.get(), bare.get()}) {
         EXPECT_FALSE(advert->IsLoaded());
         advert->Show();
@@ -56,7 +63,8 @@ TEST(HouseAdClient, LoadsThatCannotBeServedNeverReportLoaded) {
 }
 
 TEST(HouseAdClient, AReleasedAdvertsLoadIsDroppedAndTheCardsComeInTurn) {
-    HouseAdClient client(0);
+    HandClock clock;
+    HouseAdClient client(0, clock.source());
     {
         HouseAdClient slow(3'600 * kMicrosPerSecond);
         std::unique_ptr<InterstitialAd> advert = slow.CreateInterstitial("house/a");
@@ -70,12 +78,36 @@ TEST(HouseAdClient, AReleasedAdvertsLoadIsDroppedAndTheCardsComeInTurn) {
     for (int i = 0; i < 3; ++i) {
         std::unique_ptr<InterstitialAd> advert = client.CreateInterstitial("house/a");
         advert->LoadAd({});
-        ASSERT_TRUE(LoadsWithin(*advert, 10s));
+        client.loader().ServeDue();
+        ASSERT_TRUE(advert->IsLoaded());
         advert->Show();
         ASSERT_NE(client.overlay().card(), nullptr);
         titles += client.overlay().card()->title + " ";
     }
     EXPECT_EQ(titles, "Solitaire Notakto Solitaire ");
+}
+
+// Each load comes while the worker waits for the earliest of those before it, so that the queue grows
+// under the waiting worker (a second "Show test advert" while a load is pending); every load is served,
+// each when it falls due.
+TEST(HouseAdLoader, LoadsQueuedWhileOthersArePendingAreAllServed) {
+    HandClock clock;
+    HouseAdLoader loader(clock.source());
+    std::vector<std::shared_ptr<HouseAdLoader::Load>> loads;
+    for (int i = 0; i < 64; ++i) {
+        loads.push_back(std::make_shared<HouseAdLoader::Load>());
+        loader.Start(loads.back(), 200'000 - i * 2'000);
+        loader.ServeDue();  // returns once the worker waits again
+    }
+    EXPECT_EQ(loader.pending(), 64u);
+    // Load i falls due at 200 ms - 2 ms * i: at 150 ms, the loads from the 25th on are served.
+    clock.Advance(150'000);
+    loader.ServeDue();
+    EXPECT_EQ(loader.pending(), 25u);
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(loads[i]->ready.load(), i >= 25) << i;
+    clock.Advance(50'000);
+    loader.ServeDue();
+    EXPECT_EQ(loader.pending(), 0u);
 }
 
 // An overlay on a clock the test moves.
@@ -138,7 +170,8 @@ TEST(InterstitialPainter, CoversTheWholeOutputAndTurnsTheCountdownIntoAClose) {
         EXPECT_EQ(pixel(539, 999), 0x080a14u);
         // Inside the close button's disc, below its number or cross (the screen starts 20 pixels down):
         // a dim disc while counting, a light one after.
-        const int cx = 464 + 28, cy = 20 + 20 + 28 + 16;
+        const Rect& close = InterstitialOverlay::kCloseButton;
+        const int cx = int(close.x + close.w / 2), cy = int(20 + close.y + close.h * 5 / 6);
         auto light = [](Uint32 rgb) {
             return (rgb >> 16) > 0xd0 && ((rgb >> 8) & 0xff) > 0xd0 && (rgb & 0xff) > 0xd0;
         };

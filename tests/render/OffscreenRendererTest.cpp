@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint32_t kBars = 0x0a0c1aff;
 constexpr std::uint32_t kBackdrop = 0x1b1f3bff;
 
 // A small scene of its own: a white panel (tinted by the element's colour), a label and a blink.
@@ -117,13 +116,14 @@ TEST_F(OffscreenRendererTest, LabelsShrinkIntoOneLineBoxesAndWrapInTallOnes) {
     EXPECT_GT(rules.right - rules.left, 150);     // at the size asked for, not shrunk
 }
 
-TEST_F(OffscreenRendererTest, ScalesIntoALetterboxWithBars) {
-    OffscreenRenderer wide(1080, 960);  // reference 540 x 960 at scale 1, centred: bars 270 px wide
+// The canvas takes the output's proportions, so no bars are left: a wider output is a wider canvas at the
+// same scale, where a scene without an arrangement of its own keeps its elements where they are.
+TEST_F(OffscreenRendererTest, FillsAnyOutputWithItsCanvas) {
+    OffscreenRenderer wide(1080, 960);
     ASSERT_TRUE(wide.Render(engine));
-    EXPECT_EQ(wide.Pixel(10, 480), kBars);
-    EXPECT_EQ(wide.Pixel(1070, 480), kBars);
-    EXPECT_EQ(wide.Pixel(280, 480), kBackdrop);
-    EXPECT_TRUE(Red(wide.Pixel(270 + 200, 150)));
+    EXPECT_EQ(wide.Pixel(10, 480), kBackdrop);
+    EXPECT_EQ(wide.Pixel(1070, 480), kBackdrop);
+    EXPECT_TRUE(Red(wide.Pixel(200, 150)));
 
     OffscreenRenderer large(1080, 1920);  // scale 2: the panel spans 200..600 x 200..400
     ASSERT_TRUE(large.Render(engine));
@@ -136,12 +136,12 @@ TEST_F(OffscreenRendererTest, ScalesIntoALetterboxWithBars) {
 TEST_F(OffscreenRendererTest, FadeCoversTheWholeOutput) {
     OffscreenRenderer wide(1080, 960);
     ASSERT_TRUE(wide.Render(engine));
-    const int red = int(wide.Pixel(470, 150) >> 24);
+    const int red = int(wide.Pixel(200, 150) >> 24);
     engine.FadeToScene("S", Color::Black(), 2);
     clock.Seconds(0.25);  // half covered
     ASSERT_TRUE(wide.Render(engine));
-    const std::uint32_t bar = wide.Pixel(10, 480), panel = wide.Pixel(470, 150);
-    EXPECT_NEAR(int(bar >> 24), 0x0a / 2, 1);
+    const std::uint32_t edge = wide.Pixel(1070, 480), panel = wide.Pixel(200, 150);
+    EXPECT_NEAR(int(edge >> 24), 0x1b / 2, 1);
     EXPECT_NEAR(int(panel >> 24), red / 2, 1);
     EXPECT_EQ(panel & 0x00ffff00u, 0u);
 }

@@ -51,6 +51,25 @@ TEST(Numbering, SelectedCellsShowTheirNumbersInTheOrderOfSelection) {
     EXPECT_EQ(Numbers(play), ".../.../...");
 }
 
+// The toggle's choice stays for the next board of the run: Replay brings a new board with the numbers on,
+// and marks made there show theirs; switched off again, the next board starts without.
+TEST(Numbering, TheChoiceCarriesOverToTheNextBoard) {
+    SolitairePlay play(3);
+    play.Tap("SolitaireLogic.SelectNumbering");
+    play.Tap("NoTakToLogic.Reset");
+    play.clock.Seconds(0.4);
+    EXPECT_TRUE(play.solitaire().useNum);
+    EXPECT_EQ(play.Find("Numbered").picture, "NumberingOn");
+    play.TapCells({{1, 1}});
+    EXPECT_EQ(Numbers(play), ".../.1./...");
+    EXPECT_EQ(play.Label(), "Your Selection: 1");
+    play.Tap("SolitaireLogic.SelectNumbering");
+    play.Tap("NoTakToLogic.Reset");
+    play.clock.Seconds(0.4);
+    EXPECT_FALSE(play.solitaire().useNum);
+    EXPECT_EQ(play.Find("Numbered").picture, "NumberingOff");
+}
+
 TEST(Numbering, TheFontSizeFollowsTheBoardSize) {
     const int sizes[] = {100, 90, 80, 70, 60, 55, 50, 50};
     for (int n = 3; n <= 10; ++n) EXPECT_EQ(SolitairePlay(n).solitaire().fontSize, sizes[n - 3]) << n;

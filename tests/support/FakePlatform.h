@@ -23,8 +23,8 @@ class FakePlatform : public Platform {
     std::optional<Bitmap> LoadPicture(const std::string&) override { return std::nullopt; }
     void SceneLoaded(const std::string& name) override { events.push_back("scene: " + name); }
     void QuitRequested() override { events.push_back("quit"); }
-    int ScreenWidth() const override { return 540; }
-    int ScreenHeight() const override { return 960; }
+    int ScreenWidth() const override { return screenWidth; }
+    int ScreenHeight() const override { return screenHeight; }
     std::string DataDir() const override { return "/tmp"; }
     FakeAdClient& Adverts() override { return adverts; }
     const SystemInfo& System() const override { return system; }
@@ -37,6 +37,9 @@ class FakePlatform : public Platform {
     }
 
     std::vector<std::string> events;
+    // The screen's size in pixels: the reference screen unless a test shows another shape.
+    int screenWidth = 540;
+    int screenHeight = 960;
     FakeAdClient adverts{events};
     FakeSystemInfo system;
 };

@@ -59,7 +59,7 @@ after(async () => {
   server?.close();
 });
 
-test('the page opens like a phone app: loading cover, a canvas at device pixels, letterbox, manifest', async () => {
+test('the page opens like a phone app: loading cover, a canvas at device pixels, the game edge to edge, manifest', async () => {
   page = await openGame(browser, base);
   assert.equal(await page.$eval('#loading', (cover) => cover.hidden), true, 'the loading cover is gone');
   const canvas = await page.$eval('#canvas', (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
@@ -69,9 +69,9 @@ test('the page opens like a phone app: loading cover, a canvas at device pixels,
   assert.match(await page.$eval('meta[name=viewport]', (meta) => meta.content), /user-scalable=no/);
 
   const image = await screenshot(page, join(shots, 'splash.png'));
-  // 540 x 960 fitted to 1170 pixels across is 2080 high: bars of 226 pixels above and below.
-  for (const y of [10, 200, 2340, 2520]) assert.ok(near(pixel(image, 585, y), bars), `bar at y ${y}`);
-  assert.ok(!near(pixel(image, 585, 1266), bars), 'the game inside the bars');
+  // The game's canvas takes the phone's 9:19.5 shape: its background reaches every edge, no bars.
+  for (const y of [4, 200, 2340, 2528]) assert.ok(!near(pixel(image, 585, y), bars), `the game at y ${y}`);
+  assert.ok(!near(pixel(image, 585, 1266), bars), 'the game in the middle');
 
   const manifest = await page.evaluate(async () =>
     (await fetch(document.querySelector('link[rel=manifest]').href)).json());
@@ -89,7 +89,7 @@ test('the page opens like a phone app: loading cover, a canvas at device pixels,
   await page.close();
 });
 
-test('a loading cover shows while the game downloads; turned sideways, the letterbox moves to the sides', async () => {
+test('a loading cover shows while the game downloads; turned sideways, the game fills the screen sideways', async () => {
   // The game's WebAssembly held back, as on a slow line, until the cover has been looked at; in a profile of
   // its own, where no worker has kept the game.
   const profile = await browser.createBrowserContext();
@@ -120,9 +120,9 @@ test('a loading cover shows while the game downloads; turned sideways, the lette
   await page.waitForFunction(() => document.getElementById('canvas').width === 2532, { timeout: 5000 });
   await sleep(300);
   const sideways = await screenshot(page, join(shots, 'landscape.png'));
-  // 540 x 960 fitted to 1170 pixels high is 658 wide: bars of 937 pixels on the left and on the right.
-  for (const x of [20, 900, 1632, 2510]) assert.ok(near(pixel(sideways, x, 585), bars), `bar at x ${x}`);
-  assert.ok(!near(pixel(sideways, 1266, 585), bars), 'the game between the bars');
+  // Sideways the canvas is as wide as the screen: the game reaches both sides, no bars.
+  for (const x of [4, 900, 1632, 2528]) assert.ok(!near(pixel(sideways, x, 585), bars), `the game at x ${x}`);
+  assert.ok(!near(pixel(sideways, 1266, 585), bars), 'the game in the middle');
   await profile.close();
 });
 
@@ -133,7 +133,7 @@ test('from the splash to the menu to a 3 x 3 game against the machine, played to
   assert.equal(await probe.scene(page), 'StartScene');
   await sleep(600);  // the fade uncovers the menu
   const menu = await screenshot(page, join(shots, 'menu.png'));
-  for (const y of [100, 2430]) assert.ok(near(pixel(menu, 585, y), bars), `menu bar at y ${y}`);
+  for (const y of [100, 2430]) assert.ok(!near(pixel(menu, 585, y), bars), `the menu's background at y ${y}`);
 
   // Headless chromium lets sound start at once; a phone holds it back until the first touch, as here.
   await page.evaluate(() => Module.SDL2.audioContext.suspend());
@@ -305,8 +305,8 @@ test("the device screen's test advert covers the game, counts down, and a touch 
   await sleep(400);
   const advert = await screenshot(page, join(shots, 'advert.png'));
   assert.ok(differs(screen, advert, title) > 10, 'the advert covers the screen');
-  // The close button, 56 pixels square 20 from the top right corner of the 540 x 960 screen, through the
-  // window's letterbox; it takes a touch only once its three seconds have run.
+  // The close button, near the top right corner of the advert's 540 x 960 screen, which is letterboxed in
+  // the window; it takes a touch only once its three seconds have run.
   const scale = 390 / 540;
   const close = { x: (464 + 28) * scale, y: (844 - 960 * scale) / 2 + (20 + 28) * scale, w: 0, h: 0 };
   await tapBox(page, close);

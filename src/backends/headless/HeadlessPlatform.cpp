@@ -5,7 +5,7 @@
 #include "platform/Element.h"
 #include "platform/SoundSource.h"
 #include "render/OffscreenRenderer.h"
-#include "render/PngDecoder.h"
+#include "render/PngCodec.h"
 #include "render/PngWriter.h"
 
 namespace {
@@ -52,7 +52,7 @@ void HeadlessPlatform::CaptureScreen(const std::string& fileName) {
 }
 
 std::optional<Bitmap> HeadlessPlatform::LoadPicture(const std::string& path) {
-    return PngDecoder::Load(path);
+    return PngCodec::Load(path);
 }
 
 void HeadlessPlatform::SceneLoaded(const std::string& name) {

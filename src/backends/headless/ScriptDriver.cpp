@@ -2,8 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "backends/headless/HeadlessPlatform.h"
@@ -52,13 +50,6 @@ bool ParseCount(const std::string& text, long long& value) {
     const char* end = text.data() + text.size();
     auto [stop, problem] = std::from_chars(text.data(), end, value);
     return problem == std::errc() && stop == end;
-}
-
-bool ParseSeconds(const std::string& text, double& value) {
-    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return false;
-    char* stop = nullptr;
-    value = std::strtod(text.c_str(), &stop);
-    return stop == text.c_str() + text.size() && std::isfinite(value);
 }
 
 }  // namespace
@@ -167,9 +158,9 @@ bool ScriptDriver::Frame(const Args& args) {
 }
 
 bool ScriptDriver::Wait(const Args& args) {
-    double seconds = 0;
-    if (!ParseSeconds(args[0], seconds) || seconds < 0 || seconds > limits_.maxWaitSeconds) return false;
-    const Micros until = engine_.now() + SecondsToMicros(seconds);
+    const std::optional<double> seconds = ValueFormat::Decimal(args[0]);
+    if (!seconds || *seconds > limits_.maxWaitSeconds) return false;
+    const Micros until = engine_.now() + SecondsToMicros(*seconds);
     while (engine_.now() < until && !finished()) Step(1);
     return true;
 }
@@ -262,8 +253,13 @@ T* ScriptDriver::ComponentNamed(const std::string& name, const std::string& kind
 }
 
 bool ScriptDriver::Anim(const Args& args) {
-    if (auto* animator = ComponentNamed<Animator>(args[0], "animator"))
-        Print(ValueFormat::Bool(animator->GetBool(args[1])));
+    auto* animator = ComponentNamed<Animator>(args[0], "animator");
+    if (!animator) return true;
+    if (!animator->HasParameter(args[1])) {
+        Fail("no such parameter: " + Excerpt(args[0] + " " + args[1]));
+        return true;
+    }
+    Print(ValueFormat::Bool(animator->GetBool(args[1])));
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "backends/sdl/CaptureWriter.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "render/PngWriter.h"
 
 namespace {
@@ -11,9 +14,18 @@ constexpr bool kThreads = false;
 constexpr bool kThreads = true;
 #endif
 
+bool WritePng(const std::string& path, const FrameGrab& frame, std::string* error) {
+    return PngWriter::Write(path, frame.width, frame.height, frame.rgb, error);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    return std::filesystem::path(a).lexically_normal() == std::filesystem::path(b).lexically_normal();
+}
+
 }  // namespace
 
-CaptureWriter::CaptureWriter(std::function<void()> failed) : failed_(std::move(failed)) {
+CaptureWriter::CaptureWriter(std::function<void()> failed, FileWrite write)
+    : failed_(std::move(failed)), write_(write ? std::move(write) : FileWrite(WritePng)) {
     if (kThreads) worker_ = std::thread(&CaptureWriter::Work, this);
 }
 
@@ -39,7 +51,7 @@ void CaptureWriter::Enqueue(std::string path, FrameGrab frame) {
 
 void CaptureWriter::Flush() {
     std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !writing_; });
+    idle_.wait(lock, [this] { return jobs_.empty(); });
 }
 
 std::vector<std::string> CaptureWriter::TakeFailures() {
@@ -47,6 +59,14 @@ std::vector<std::string> CaptureWriter::TakeFailures() {
     std::vector<std::string> taken;
     taken.swap(failures_);
     return taken;
+}
+
+std::optional<FrameGrab> CaptureWriter::Unwritten(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const auto newest =
+        std::find_if(jobs_.rbegin(), jobs_.rend(), [&](const Job& job) { return SameFile(job.path, path); });
+    if (newest == jobs_.rend()) return std::nullopt;
+    return newest->frame;
 }
 
 void CaptureWriter::Work() {
@@ -59,14 +79,13 @@ void CaptureWriter::Work() {
 }
 
 void CaptureWriter::WriteFirst(std::unique_lock<std::mutex>& lock) {
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    writing_ = true;
+    // Jobs queued meanwhile go to the back: the first one stays where it is, unchanged, until it is written.
+    const Job& job = jobs_.front();
     lock.unlock();
     std::string error;
-    const bool written = PngWriter::Write(job.path, job.frame.width, job.frame.height, job.frame.rgb, &error);
+    const bool written = write_(job.path, job.frame, &error);
     lock.lock();
-    writing_ = false;
+    jobs_.pop_front();
     if (!written) failures_.push_back(std::move(error));
     if (jobs_.empty()) idle_.notify_all();
     if (!written && failed_) {

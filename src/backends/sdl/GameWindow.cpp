@@ -65,14 +65,15 @@ bool GameWindow::Open() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0) return false;
 
-    float scale = 1;
+    // The window takes most of the display, in the display's own shape: the layout arranges itself upright
+    // on an upright display and sideways, the board beside the controls, on a wide one.
+    int width = static_cast<int>(Letterbox::kReferenceWidth),
+        height = static_cast<int>(Letterbox::kReferenceHeight);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        scale = std::min({1.0f, usable.w * 0.95f / Letterbox::kReferenceWidth,
-                          usable.h * 0.95f / Letterbox::kReferenceHeight});
+        width = std::max(1, static_cast<int>(usable.w * 0.95f));
+        height = std::max(1, static_cast<int>(usable.h * 0.95f));
     }
-    const int width = std::max(1, static_cast<int>(Letterbox::kReferenceWidth * scale));
-    const int height = std::max(1, static_cast<int>(Letterbox::kReferenceHeight * scale));
     window_ = SDL_CreateWindow("Notakto & Solitaire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
@@ -112,7 +113,7 @@ std::optional<PressTracker::Pointer> GameWindow::PointerOf(const SDL_Event& even
     return std::nullopt;
 }
 
-bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y) const {
+bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y, bool onAdvert) const {
     if (!PointerOf(event)) return false;
     int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
@@ -127,7 +128,9 @@ bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y) const
         pixelX = ((moved ? event.motion.x : event.button.x) + 0.5f) * outputW / windowW;
         pixelY = ((moved ? event.motion.y : event.button.y) + 0.5f) * outputH / windowH;
     }
-    const Letterbox box(outputW, outputH);
+    const Letterbox box =
+        onAdvert ? Letterbox(outputW, outputH, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
+                 : Letterbox(outputW, outputH);
     x = box.ToReferenceX(pixelX);
     y = box.ToReferenceY(pixelY);
     return true;
@@ -149,7 +152,8 @@ void GameWindow::CancelPress() {
 
 bool GameWindow::ChangesDisplay(const SDL_Event& event) {
     return event.type == SDL_DISPLAYEVENT ||
-           (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED);
+           (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED ||
+                                              event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED));
 }
 
 bool GameWindow::IsInput(const SDL_Event& event) {
@@ -227,16 +231,19 @@ void GameWindow::AdvertTurn(InterstitialOverlay& overlay, SdlPlatform& platform,
             advertRedraw_ = true;
         } else if (event.type == SDL_KEYDOWN && GameKey(event.key) == Key::Back) {
             overlay.Back();
-        } else if (IsInput(event) && PressPosition(event, x, y)) {
+        } else if (IsInput(event) && PressPosition(event, x, y, true)) {
             // The close button, like every control, acts when the press that went down on it lifts on it.
             const PressTracker::Pointer pointer = *PointerOf(event);
+            int outputW = 0, outputH = 0, windowW = 0;
+            SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+            SDL_GetWindowSize(window_, &windowW, nullptr);
+            const Rect close = InterstitialOverlay::CloseButtonOn(outputW, outputH, windowW);
             if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
                 press_.Down(pointer, x, y, nullptr);
             } else if (press_.Holds(pointer)) {
-                const bool onClose =
-                    InterstitialOverlay::kCloseButton.Contains(press_.downX(), press_.downY());
+                const bool onClose = close.Contains(press_.downX(), press_.downY());
                 press_.Up(pointer, nullptr);
-                if (onClose) overlay.Press(x, y);
+                if (onClose) overlay.Press(x, y, close);
             }
         }
     }

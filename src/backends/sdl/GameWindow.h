@@ -58,7 +58,8 @@ class GameWindow {
     static std::optional<PressTracker::Pointer> PointerOf(const SDL_Event& event);
     // Pointer movement is delivered only while a press is under way.
     static void FollowPointer(bool following);
-    // Does the event change the display the window is on, or its mode?
+    // Does the event change the display the window is on, its mode, or the window's size? The next frame
+    // then runs at once, so that the layout takes the new shape before it is drawn.
     static bool ChangesDisplay(const SDL_Event& event);
     void Handle(const SDL_Event& event, Engine& engine);
     // The events that arrive within millis (-1: however long the first one takes, 0: those already here).
@@ -66,8 +67,9 @@ class GameWindow {
     // Draws and shows the frame whose signature is given, with the captures it was asked for.
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer, std::uint64_t signature);
     Micros SinceLastFrame(Uint64 now) const;
-    // The reference position of a pointer event, through the letterbox; false for any other event.
-    bool PressPosition(const SDL_Event& event, float& x, float& y) const;
+    // The reference position of a pointer event, through the letterbox of the game's canvas or, onAdvert,
+    // of the advert's reference screen; false for any other event.
+    bool PressPosition(const SDL_Event& event, float& x, float& y, bool onAdvert = false) const;
     // A turn while the advert shows: presses and keys go to it until the player closes it (or the window);
     // it is drawn only when it looks different, and the loop sleeps between its countdown's seconds.
     void AdvertTurn(InterstitialOverlay& overlay, SdlPlatform& platform, int waitMillis);

@@ -1,7 +1,5 @@
 #include "backends/sdl/HouseAdClient.h"
 
-#include <chrono>
-
 #include "backends/sdl/HouseAdCreative.h"
 
 // One advert object of the house network: its load is shared with the loader's thread, which marks it
@@ -29,8 +27,8 @@ class HouseInterstitial : public InterstitialAd {
     std::optional<std::size_t> card_;
 };
 
-HouseAdClient::HouseAdClient(std::optional<Micros> fill, InterstitialOverlay::Clock clock)
-    : fill_(fill), overlay_(std::move(clock)) {}
+HouseAdClient::HouseAdClient(std::optional<Micros> fill, const SteadyClock::Source& clock)
+    : fill_(fill), overlay_(clock), loader_(clock) {}
 
 std::unique_ptr<InterstitialAd> HouseAdClient::CreateInterstitial(const std::string& unitId) {
     return std::make_unique<HouseInterstitial>(*this, unitId);
@@ -41,7 +39,7 @@ std::optional<std::size_t> HouseAdClient::Serve(const std::string& unitId,
     const std::string prefix = kUnitPrefix;
     if (!fill_ || unitId.size() <= prefix.size() || unitId.rfind(prefix, 0) != 0) return std::nullopt;
     const std::size_t card = served_++ % HouseAdCreative::All().size();
-    loader_.Start(load, std::chrono::microseconds(*fill_));
+    loader_.Start(load, *fill_);
     return card;
 }
 

@@ -17,8 +17,9 @@ class HouseAdClient : public AdClient {
   public:
     static constexpr const char* kUnitPrefix = "house/";
 
-    // fill: how long a load takes; none: loads are never served. clock: the overlay's countdown clock.
-    explicit HouseAdClient(std::optional<Micros> fill, InterstitialOverlay::Clock clock = {});
+    // fill: how long a load takes; none: loads are never served. clock: the time the loads and the
+    // overlay's countdown run by (default: the system's steady clock).
+    explicit HouseAdClient(std::optional<Micros> fill, const SteadyClock::Source& clock = {});
 
     std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) override;
 

@@ -1,6 +1,7 @@
 #include "backends/sdl/HouseAdLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 // The browser build has no threads: there the browser's timer serves each load.
@@ -9,7 +10,7 @@
 #include <emscripten/eventloop.h>
 #endif
 
-HouseAdLoader::HouseAdLoader() = default;
+HouseAdLoader::HouseAdLoader(SteadyClock::Source clock) : clock_(SteadyClock::Or(std::move(clock))) {}
 
 HouseAdLoader::~HouseAdLoader() {
     {
@@ -17,10 +18,11 @@ HouseAdLoader::~HouseAdLoader() {
         stopping_ = true;
     }
     wake_.notify_all();
+    served_.notify_all();
     if (worker_.joinable()) worker_.join();
 }
 
-void HouseAdLoader::Start(const std::shared_ptr<Load>& load, Clock::duration delay) {
+void HouseAdLoader::Start(const std::shared_ptr<Load>& load, Micros delay) {
 #ifdef NOTAKTO_BROWSER_TIMERS
     // The timer holds the load weakly, as the worker does: a load released before it is due is dropped.
     auto* waiting = new std::weak_ptr<Load>(load);
@@ -29,7 +31,7 @@ void HouseAdLoader::Start(const std::shared_ptr<Load>& load, Clock::duration del
         if (std::shared_ptr<Load> due = weak->lock()) due->ready.store(true, std::memory_order_release);
         delete weak;
     };
-    emscripten_set_timeout(serve, std::chrono::duration<double, std::milli>(delay).count(), waiting);
+    emscripten_set_timeout(serve, static_cast<double>(delay) / 1000, waiting);
     return;
 #endif
     if (!worker_.joinable()) {
@@ -42,7 +44,7 @@ void HouseAdLoader::Start(const std::shared_ptr<Load>& load, Clock::duration del
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({load, Clock::now() + delay});
+        jobs_.push_back({load, clock_() + delay});
     }
     wake_.notify_all();
 }
@@ -53,10 +55,19 @@ std::size_t HouseAdLoader::pending() {
         std::count_if(jobs_.begin(), jobs_.end(), [](const Job& job) { return !job.load.expired(); }));
 }
 
+void HouseAdLoader::ServeDue() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!worker_.joinable()) return;
+    // A pass that begins after this point reads the clock after it was moved.
+    const unsigned long asked = passes_;
+    wake_.notify_all();
+    served_.wait(lock, [&] { return stopping_ || passes_ != asked; });
+}
+
 void HouseAdLoader::Work() {
     std::unique_lock<std::mutex> lock(mutex_);
     while (!stopping_) {
-        const Clock::time_point now = Clock::now();
+        const Micros now = clock_();
         // Serve what is due; forget what nobody waits for any more.
         auto done = [now](const Job& job) {
             std::shared_ptr<Load> load = job.load.lock();
@@ -66,12 +77,16 @@ void HouseAdLoader::Work() {
             return true;
         };
         jobs_.erase(std::remove_if(jobs_.begin(), jobs_.end(), done), jobs_.end());
+        ++passes_;
+        served_.notify_all();
         if (jobs_.empty()) {
             wake_.wait(lock);
             continue;
         }
-        const auto next = std::min_element(jobs_.begin(), jobs_.end(),
-                                           [](const Job& a, const Job& b) { return a.due < b.due; });
-        wake_.wait_until(lock, next->due);
+        // The wait takes the time left by value: a Start() meanwhile may move the queue.
+        const Micros next = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
+                                return a.due < b.due;
+                            })->due;
+        wake_.wait_for(lock, std::chrono::microseconds(next - now));
     }
 }

@@ -1,40 +1,45 @@
 #include "backends/sdl/InterstitialOverlay.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 
-InterstitialOverlay::InterstitialOverlay(Clock clock) : clock_(std::move(clock)) {}
+#include "render/Letterbox.h"
 
-Micros InterstitialOverlay::Now() const {
-    if (clock_) return clock_();
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
+InterstitialOverlay::InterstitialOverlay(Clock clock) : clock_(SteadyClock::Or(std::move(clock))) {}
 
 void InterstitialOverlay::Open(const HouseAdCreative& card) {
     card_ = card;
-    openedAt_ = Now();
+    openedAt_ = clock_();
     ++opened_;
 }
 
 int InterstitialOverlay::SecondsLeft() const {
     if (!showing()) return 0;
-    const Micros left = kCountdown - (Now() - openedAt_);
+    const Micros left = kCountdown - (clock_() - openedAt_);
     if (left <= 0) return 0;
     return static_cast<int>((left + kMicrosPerSecond - 1) / kMicrosPerSecond);
 }
 
 int InterstitialOverlay::WaitMillis() const {
     if (!showing() || Closable()) return -1;
-    const Micros left = kCountdown - (Now() - openedAt_);
+    const Micros left = kCountdown - (clock_() - openedAt_);
     const Micros toTick = left - (SecondsLeft() - 1) * kMicrosPerSecond;
     return static_cast<int>(std::clamp<Micros>((toTick + 999) / 1000, 1, INT_MAX));
 }
 
-bool InterstitialOverlay::Press(float x, float y) {
-    if (!Closable() || !kCloseButton.Contains(x, y)) return false;
+Rect InterstitialOverlay::CloseButtonOn(int outputWidth, int outputHeight, int windowWidth) {
+    const Letterbox box(outputWidth, outputHeight, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
+    const float windowPerOutput = outputWidth > 0 && windowWidth > 0
+                                      ? static_cast<float>(windowWidth) / static_cast<float>(outputWidth)
+                                      : 1;
+    const float windowPerReference = box.scale() * windowPerOutput;
+    const float side = std::max(kCloseButton.w, kSmallestClose / windowPerReference);
+    const float right = kCloseButton.x + kCloseButton.w;
+    return {right - side, kCloseButton.y, side, side};
+}
+
+bool InterstitialOverlay::Press(float x, float y, const Rect& close) {
+    if (!Closable() || !close.Contains(x, y)) return false;
     card_.reset();
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "backends/sdl/HouseAdCreative.h"
+#include "backends/sdl/SteadyClock.h"
 #include "platform/Rect.h"
 #include "platform/Time.h"
 
@@ -12,10 +12,15 @@
 // card, and the game's screen is uncovered as it was. Positions are in reference pixels (540 x 960).
 class InterstitialOverlay {
   public:
-    using Clock = std::function<Micros()>;
+    using Clock = SteadyClock::Source;
 
     static constexpr Micros kCountdown = 3 * kMicrosPerSecond;
-    static constexpr Rect kCloseButton{464, 20, 56, 56};
+    // The close button on the reference screen; on a small screen it grows about its top right corner,
+    // so that it is never less than kSmallestClose window (or CSS) pixels across.
+    static constexpr Rect kCloseButton{444, 14, 76, 76};
+    static constexpr float kSmallestClose = 48;
+    // The close button on an output of outputWidth x outputHeight pixels shown windowWidth pixels wide.
+    static Rect CloseButtonOn(int outputWidth, int outputHeight, int windowWidth);
 
     // clock gives the time the countdown runs by; the default is the system's steady clock.
     explicit InterstitialOverlay(Clock clock = {});
@@ -29,17 +34,15 @@ class InterstitialOverlay {
     // How long the window may sleep before the card looks different, in milliseconds: until the next
     // second of the countdown; -1 when nothing changes until input.
     int WaitMillis() const;
-    // A press at a reference position: closes the card when it lands on the close button that shows.
-    // Returns true when the card closed.
-    bool Press(float x, float y);
+    // A press at a reference position: closes the card when it lands on the close button that shows
+    // (close: where it is on this output). Returns true when the card closed.
+    bool Press(float x, float y, const Rect& close = kCloseButton);
     // The back key: closes the card once it can be closed. Returns true when the card closed.
     bool Back();
     // Changes whenever the card looks different, so that the window draws only then.
     std::uint64_t Signature() const;
 
   private:
-    Micros Now() const;
-
     Clock clock_;
     std::optional<HouseAdCreative> card_;
     Micros openedAt_ = 0;

@@ -41,7 +41,8 @@ void InterstitialPainter::Picture(const PictureStyle& style, float x, float y, f
 void InterstitialPainter::Text(const std::string& text, float size, bool bold, Color color, float x, float y,
                                float w, float h) {
     const int pixels = std::max(1, static_cast<int>(std::lround(size * letterbox_.scale())));
-    texts_.Draw(text, pixels, bold, TextAlign::Center, color, letterbox_.ToPixels(x, y, w, h));
+    texts_.Draw(text, pixels, bold ? TextFace::Bold : TextFace::Regular, TextAlign::Center, color,
+                letterbox_.ToPixels(x, y, w, h));
 }
 
 void InterstitialPainter::Board(const HouseAdCreative& card, float x, float y, float side) {
@@ -70,7 +71,11 @@ void InterstitialPainter::Draw(const InterstitialOverlay& overlay) {
     if (!card) return;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(target_, &width, &height);
-    letterbox_ = Letterbox(width, height);
+    // The card keeps the reference screen's proportions; its cover fills the rest of the output.
+    letterbox_ = Letterbox(width, height, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight);
+    SDL_Window* window = SDL_RenderGetWindow(target_);
+    int windowWidth = width;
+    if (window) SDL_GetWindowSize(window, &windowWidth, nullptr);
 
     // A full-screen advert: nothing of the game shows through, bars included.
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -82,15 +87,18 @@ void InterstitialPainter::Draw(const InterstitialOverlay& overlay) {
     Picture({PictureShape::Panel, Mix(kCardFill, card->accent, 0.35f), edge, 0.3f, 0.04f}, 24, 32, 64, 36);
     Text("Ad", 20, true, kTile, 24, 32, 64, 36);
 
-    const Rect& close = InterstitialOverlay::kCloseButton;
+    const Rect close = InterstitialOverlay::CloseButtonOn(width, height, windowWidth);
+    // The disc fills the button but for a thin margin; its sign grows with it.
+    const float inset = close.w / 19, grow = close.w / InterstitialOverlay::kCloseButton.w;
     if (overlay.Closable()) {
-        Picture({PictureShape::Circle, kTile, kTile, 0, 0}, close.x + 6, close.y + 6, close.w - 12,
-                close.h - 12);
-        Text("\u00d7", 34, true, kInk, close.x, close.y - 2, close.w, close.h);
+        Picture({PictureShape::Circle, kTile, kTile, 0, 0}, close.x + inset, close.y + inset,
+                close.w - 2 * inset, close.h - 2 * inset);
+        Text("\u00d7", 44 * grow, true, kInk, close.x, close.y - 2, close.w, close.h);
     } else {
-        Picture({PictureShape::Circle, Mix(kCover, kSoft, 0.25f), kSoft, 0, 0}, close.x + 6, close.y + 6,
-                close.w - 12, close.h - 12);
-        Text(std::to_string(overlay.SecondsLeft()), 24, true, kTile, close.x, close.y, close.w, close.h);
+        Picture({PictureShape::Circle, Mix(kCover, kSoft, 0.25f), kSoft, 0, 0}, close.x + inset,
+                close.y + inset, close.w - 2 * inset, close.h - 2 * inset);
+        Text(std::to_string(overlay.SecondsLeft()), 30 * grow, true, kTile, close.x, close.y, close.w,
+             close.h);
     }
 
     const float left = kCard.x + 24, inner = kCard.w - 48;

@@ -15,7 +15,7 @@
 #include "backends/sdl/SdlLog.h"
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
-#include "render/PngDecoder.h"
+#include "render/PngCodec.h"
 #include "render/PngWriter.h"
 
 extern char** environ;
@@ -40,10 +40,11 @@ DisplayMode WindowDisplayMode(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill)
+SdlPlatform::SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill,
+                         CaptureWriter::FileWrite write)
     : dataDir_(std::move(dataDir)),
       mixer_(mixer),
-      writer_(WakeTheLoop),
+      writer_(WakeTheLoop, std::move(write)),
       adverts_(adFill),
       system_([] { return HostFacts::Read(); }, GraphicsFacts::Software(),
               [this] { return WindowDisplayMode(renderer_); }) {
@@ -104,7 +105,9 @@ void SdlPlatform::CaptureScreen(const std::string& fileName) {
 }
 
 std::optional<Bitmap> SdlPlatform::LoadPicture(const std::string& path) {
-    return PngDecoder::Load(path);
+    // Until the writer is done, the file holds the previous capture (or none): the frame itself is newer.
+    if (std::optional<FrameGrab> frame = writer_.Unwritten(path)) return frame->ToBitmap();
+    return PngCodec::Load(path);
 }
 
 void SdlPlatform::WriteCaptures() {

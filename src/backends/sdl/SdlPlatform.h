@@ -16,12 +16,14 @@ class Mixer;
 // The platform of the windowed app: log lines on standard error (SDL's log), synthesised sounds, links handed
 // to the desktop's opener, PNG captures of the drawn frame (a failed one is logged), the window's size, the
 // house-advert network and the machine's facts with those of the renderer and the window's display.
+// A picture asked for while a capture into its file is still being written is the captured frame itself.
 // Temporaries that killed runs left in the data folder go when it starts.
 class SdlPlatform : public Platform {
   public:
     // mixer may be null: the game then plays silently. adFill: how long an advert takes to load (none:
-    // never).
-    SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill = kMicrosPerSecond);
+    // never). write: how the capture writer writes a frame (by default as a PNG file).
+    SdlPlatform(std::string dataDir, Mixer* mixer, std::optional<Micros> adFill = kMicrosPerSecond,
+                CaptureWriter::FileWrite write = {});
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;

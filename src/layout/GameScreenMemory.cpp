@@ -1,0 +1,3 @@
+#include "layout/GameScreenMemory.h"
+
+bool GameScreenMemory::numbering = false;
