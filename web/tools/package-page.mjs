@@ -68,15 +68,15 @@ const page = readFileSync(shellFile, 'utf8')
 write('index.html', Buffer.from(page));
 
 // The worker keeps this version's files under the version's own name; the page counts as "./". The
-// large icons are left to the browser, which fetches them when the game is put on the home screen.
+// home-screen icons are left to the browser, which fetches them when the game is put on the home screen.
 const version = digest(Buffer.from(written.join('\n') + page));
-const large = new Set(['icon-512.png', 'icon-maskable-512.png'].map((name) => iconNames[name]));
-const kept = ['./', ...written.filter((name) => name !== 'index.html' && !large.has(name))];
+const homeScreen = new Set(['icon-180.png', 'icon-512.png', 'icon-maskable-512.png'].map((name) => iconNames[name]));
+const kept = ['./', ...written.filter((name) => name !== 'index.html' && !homeScreen.has(name))];
 write('sw.js', Buffer.from(readFileSync(workerFile, 'utf8')
   .replace('{{{ VERSION }}}', () => version)
   .replace('{{{ FILES }}}', () => JSON.stringify(kept))));
 
-const compressible = /\.(html|js|wasm|ttf|webmanifest)$/;
+const compressible = /\.(html|js|wasm|ttf|otf|webmanifest)$/;
 for (const name of readdirSync(out).filter((file) => compressible.test(file))) {
   const bytes = readFileSync(join(out, name));
   const brotli = brotliCompressSync(bytes, {
