@@ -70,3 +70,13 @@ add_custom_command(OUTPUT ${page_dir}/index.html ${page_dir}/sw.js
             ${link_dir}/index.js ${link_dir}/index.wasm ${icons} ${font_files}
     DEPENDS notakto_page ${page_sources} ${icons} ${font_subsets} ${web_dir}/tools/package-page.mjs VERBATIM)
 add_custom_target(notakto_page_files ALL DEPENDS ${page_dir}/index.html)
+
+# The player's record alone in a page with the page's own shell and storage script, for the browser tests
+# of the record kept across reloads and visits.
+add_executable(notakto_record_probe web/tools/RecordProbe.cpp)
+target_link_libraries(notakto_record_probe PRIVATE notakto_record)
+set_target_properties(notakto_record_probe PROPERTIES OUTPUT_NAME index SUFFIX .html
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/record-probe)
+target_link_options(notakto_record_probe PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMINIFY_HTML=0
+    -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=[\"ccall\"]" --shell-file ${web_dir}/shell.html --pre-js ${web_dir}/pre.js)
+set_property(TARGET notakto_record_probe APPEND PROPERTY LINK_DEPENDS ${web_dir}/shell.html ${web_dir}/pre.js)

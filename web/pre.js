@@ -33,8 +33,10 @@
   });
   Module['arguments'] = flags;
 
-  // The fonts go where the game opens them, before it starts.
+  // The fonts the loader fetched go where the game opens them, before it starts (a page without the loader,
+  // such as the record's test page, has none).
   Module['preRun'] = (Module['preRun'] || []).concat(function () {
+    if (!Module['notaktoFonts']) return;
     addRunDependency('notakto-fonts');
     Module['notaktoFonts'].then(function (fonts) {
       fonts.forEach(function (font) {

@@ -61,7 +61,7 @@ const files = {
 };
 
 const page = readFileSync(shellFile, 'utf8')
-  .replace('{{{ LOADER }}}', () => `<script>\nvar notaktoFiles = ${JSON.stringify(files)};\n` +
+  .replace('{{{ SCRIPT }}}', () => `<script>\nvar notaktoFiles = ${JSON.stringify(files)};\n` +
     `${readFileSync(loaderFile, 'utf8').trim()}\n</script>`)
   .replace('href="manifest.webmanifest"', `href="${manifestName}"`)
   .replace(/href="(icon-[0-9a-z-]+\.png)"/g, (whole, icon) => `href="${iconNames[icon] ?? icon}"`);
