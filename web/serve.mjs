@@ -1,4 +1,7 @@
-// Serves the browser build's folder on the loopback address only, for playing and for the browser tests.
+// Serves the browser build's folder on the loopback address only, for playing and for the browser tests,
+// as a static host should serve it: the files named after their content (index.3f2a9c01b4d7.wasm) as
+// immutable, to be kept for a year; the page and its service worker to be asked for again on every visit,
+// answered with 304 when they have not changed (ETag); a file's .br or .gz copy to a browser that takes it.
 //   node web/serve.mjs FOLDER [PORT]   prints "http://127.0.0.1:PORT/" once it listens
 // PORT 0 (or a port in use) takes any free port. Only files inside FOLDER are served.
 import { createServer } from 'node:http';
@@ -11,15 +14,26 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
+  '.ttf': 'font/ttf',
+  '.otf': 'font/otf',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.webmanifest': 'application/manifest+json',
   '.json': 'application/json',
 };
+const contentNamed = /\.[0-9a-f]{12}\.[a-z]+$/;
+const encodings = [['br', '.br'], ['gzip', '.gz']];
 
-// Starts serving folder; resolves to the server and its address once it listens.
-export function serve(folder, port = 0) {
+function fileAt(root, path) {
+  const file = resolve(join(root, path));
+  if (!file.startsWith(root + sep)) return null;
+  const found = statSync(file, { throwIfNoEntry: false });
+  return found?.isFile() ? { file, size: found.size, mtime: found.mtimeMs } : null;
+}
+
+// Starts serving folder; resolves to the server and its address once it listens. served, when given, is
+// called with { path, status, bytes, encoding } for every response (bytes: the body's bytes as sent).
+export function serve(folder, port = 0, served = () => {}) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     let path;
@@ -30,24 +44,41 @@ export function serve(folder, port = 0) {
       return;
     }
     if (path.endsWith('/')) path += 'index.html';
-    const file = resolve(join(root, path));
-    let found = null;
-    try {
-      found = file.startsWith(root + sep) ? statSync(file) : null;
-    } catch {
-      found = null;
-    }
-    if (!found?.isFile() || (request.method !== 'GET' && request.method !== 'HEAD')) {
+    const found = fileAt(root, path);
+    if (!found || (request.method !== 'GET' && request.method !== 'HEAD')) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      served({ path, status: 404, bytes: 0, encoding: '' });
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': types[extname(file)] || 'application/octet-stream',
-      'Content-Length': found.size,
-      'Cache-Control': 'no-cache',
-    });
+    const accepted = String(request.headers['accept-encoding'] || '');
+    let sent = found;
+    let encoding = '';
+    for (const [name, suffix] of encodings) {
+      const copy = new RegExp(`(^|[ ,])${name}($|[ ,;])`).test(accepted) && fileAt(root, path + suffix);
+      if (copy) {
+        sent = copy;
+        encoding = name;
+        break;
+      }
+    }
+    const tag = `"${found.size.toString(16)}-${Math.floor(found.mtime).toString(16)}${encoding ? `-${encoding}` : ''}"`;
+    const headers = {
+      'Content-Type': types[extname(path)] || 'application/octet-stream',
+      'Cache-Control': contentNamed.test(path) ? 'public, max-age=31536000, immutable' : 'no-cache',
+      ETag: tag,
+      Vary: 'Accept-Encoding',
+    };
+    if (encoding) headers['Content-Encoding'] = encoding;
+    const unchanged = String(request.headers['if-none-match'] || '').split(/\s*,\s*/).includes(tag);
+    if (unchanged) {
+      response.writeHead(304, headers).end();
+      served({ path, status: 304, bytes: 0, encoding });
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': sent.size });
+    served({ path, status: 200, bytes: request.method === 'HEAD' ? 0 : sent.size, encoding });
     if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+    else createReadStream(sent.file).pipe(response);
   });
   return new Promise((done, failed) => {
     const listen = (wanted) => server.listen(wanted, '127.0.0.1');

@@ -16,6 +16,8 @@ class HostSystemInfo : public SystemInfo {
 
     // The renderer in use changed (the window opened its own).
     void SetGraphics(GraphicsFacts graphics) { graphics_ = std::move(graphics); }
+    // Where the machine's facts and the display mode come from (the browser tells them in a page).
+    void SetSources(std::function<HostFacts()> readHost, std::function<DisplayMode()> display);
 
     std::string ProcessorType() const override { return Host().processorType; }
     int ProcessorFrequency() const override { return Host().processorMhz; }

@@ -122,3 +122,20 @@ TEST_F(MixerTest, AVoiceFallsSilentWhenItsSourceIsDestroyed) {
     mixer.Play(Source(), kBeep);
     EXPECT_GT(Peak(Mix(80)), 0.1f);
 }
+
+TEST_F(MixerTest, AudibleWhileAVoicePlaysAboveSilence) {
+    EXPECT_FALSE(mixer.Audible());
+    mixer.Play(Source(), kBeep);
+    EXPECT_TRUE(mixer.Audible());
+    Source().volume = 0;  // the sound switched off: the music goes on, unheard
+    mixer.Refresh();
+    EXPECT_FALSE(mixer.Audible());
+    Source().volume = 1;
+    mixer.Refresh();
+    EXPECT_TRUE(mixer.Audible());
+
+    Source().loop = false;
+    mixer.Play(Source(), kBeep);
+    Mix(1000);  // past its end
+    EXPECT_FALSE(mixer.Audible());
+}

@@ -11,7 +11,8 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { serve } from '../serve.mjs';
 import {
-  launchBrowser, openGame, phone, pixel, probe, screenshot, settled, tapBox, until, waitForFirstFrame,
+  launchBrowser, openGame, phone, pixel, playToTheEnd, probe, screenshot, settled, tapBox, until,
+  waitForFirstFrame,
 } from './support/browser.mjs';
 import { buildFolder, pageFolder } from './support/paths.mjs';
 
@@ -89,8 +90,10 @@ test('the page opens like a phone app: loading cover, a canvas at device pixels,
 });
 
 test('a loading cover shows while the game downloads; turned sideways, the game fills the screen sideways', async () => {
-  // The game's WebAssembly held back, as on a slow line, until the cover has been looked at.
-  page = await browser.newPage();
+  // The game's WebAssembly held back, as on a slow line, until the cover has been looked at; in a profile of
+  // its own, where no worker has kept the game.
+  const profile = await browser.createBrowserContext();
+  page = await profile.newPage();
   await page.emulate({ viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
   await page.setRequestInterception(true);
   let release;
@@ -101,6 +104,11 @@ test('a loading cover shows while the game downloads; turned sideways, the game 
   });
   await page.goto(base);
   await page.waitForSelector('#loading:not([hidden])');
+  // The bar follows every byte: the script and the fonts are in, the WebAssembly is not.
+  const bar = () => page.$eval('#progress', (line) => parseFloat(line.style.width) || 0);
+  await until(page, async () => (await bar()) > 0, 'the bar moving with the script and the fonts');
+  assert.ok((await bar()) < 50, `the bar without the WebAssembly: ${await bar()}%`);
+  assert.equal(await page.evaluate(() => window.Module?.firstFrameMs), undefined, 'the game waits for it');
   const cover = await screenshot(page, join(shots, 'loading.png'));
   assert.ok(!near(pixel(cover, 585, 1266), bars), 'the cover is drawn');
   assert.equal(await page.$eval('#status', (line) => line.textContent.length > 0), true);
@@ -115,7 +123,7 @@ test('a loading cover shows while the game downloads; turned sideways, the game 
   // Sideways the canvas is as wide as the screen: the game reaches both sides, no bars.
   for (const x of [4, 900, 1632, 2528]) assert.ok(!near(pixel(sideways, x, 585), bars), `the game at x ${x}`);
   assert.ok(!near(pixel(sideways, 1266, 585), bars), 'the game in the middle');
-  await page.close();
+  await profile.close();
 });
 
 test('from the splash to the menu to a 3 x 3 game against the machine, played to its end by touch', async () => {
@@ -223,18 +231,11 @@ test('the back gesture and Escape are the back key: the game screen goes home, t
 
 test('share links open in a new tab that has no hold on the game', async () => {
   page = await openGame(browser, `${base}?game=NoTak&size=3&mode=users`);
-  await until(page, (p) => probe.cell(p, 0, 0), 'the board');
-  await sleep(900);  // the board takes presses 0.4 s after the start
-  for (let board = await probe.board(page); board.includes('.'); board = await probe.board(page)) {
-    const at = board.replace(/\n/g, '').indexOf('.');
-    await tapBox(page, await probe.cell(page, Math.floor(at / 3), at % 3));
-    await until(page, async (p) => (await probe.board(p)) !== board, 'a mark');
-  }
+  await playToTheEnd(page);
   const share = await settled(page, (p) => probe.control(p, 'SocialRedirects.TwitterShare'), 'the share buttons');
   const opened = browser.waitForTarget((target) => target.type() === 'page' && target.url().startsWith('https://'),
     { timeout: 5000 });
-  // The press opens the tab as the finger goes down; the new tab comes to the front, and the lift of the
-  // finger reaches the game only once the game's tab is in front again.
+  // The press opens the tab as the finger lifts; the new tab comes to the front.
   const tapping = tapBox(page, share);
   const tab = await opened;
   assert.match(tab.url(), /^https:\/\/twitter\.com\/intent\/tweet\?/);
@@ -249,15 +250,22 @@ test('share links open in a new tab that has no hold on the game', async () => {
   await tapping;
 });
 
-test('the address opens the game screen directly; values of unknown form are ignored', async () => {
-  page = await openGame(browser, `${base}?game=Solitare&size=10`);
-  assert.equal(await probe.scene(page), 'GamePlay');
-  assert.equal((await probe.board(page)).trim().split('\n').length, 10);
-  await page.close();
-
-  page = await openGame(browser, `${base}?size=11&game=%3Cb%3E`);
-  assert.equal(await probe.scene(page), 'Splash');
-  assert.ok(page.lines.some((line) => line.includes('ignoring size=11')));
+test('the address opens the game screen directly; values of unknown form and repeats are ignored', async () => {
+  const cases = [
+    // address, the scene it opens, the board's rows, the game, a warning on the console
+    ['?game=Solitare&size=10', 'GamePlay', 10, 'Solitare', null],
+    ['?size=11&game=%3Cb%3E', 'Splash', 0, '', 'ignoring size=11'],
+    ['?size=4&size=5', 'GamePlay', 4, 'NoTak', 'ignoring size=5 (given before)'],
+    ['?game=Solitare&size=3&game=NoTak&size=x', 'GamePlay', 3, 'Solitare', 'ignoring game=NoTak (given before)'],
+  ];
+  for (const [address, scene, rows, game, warning] of cases) {
+    page = await openGame(browser, `${base}${address}`);
+    assert.equal(await probe.scene(page), scene, address);
+    if (rows) await until(page, async (p) => (await probe.board(p)).trim().split('\n').length === rows, address);
+    assert.equal(await probe.field(page, 'FlowManager', 'GameName'), game, address);
+    if (warning) assert.ok(page.lines.some((line) => line.includes(warning)), `${address}: ${page.lines}`);
+    await page.close();
+  }
 
   // A mouse works like a finger.
   page = await openGame(browser, `${base}?size=5&mode=users`);
@@ -370,7 +378,9 @@ test('a game against the machine played by keyboard, its ring drawn where the fo
       const [fromRow, fromColumn] = cellAt(await probe.focus(page), 3);
       await press(page, row < fromRow ? 'ArrowUp' : 'ArrowDown', Math.abs(row - fromRow));
       await press(page, column < fromColumn ? 'ArrowLeft' : 'ArrowRight', Math.abs(column - fromColumn));
-      assert.equal(await probe.focus(page), `Cell${row * 3 + column}`);
+      // The keys go down in the page's next frame.
+      await until(page, async (p) => (await probe.focus(p)) === `Cell${row * 3 + column}`,
+        `the focus on cell ${row} ${column}`);
       const ring = await probe.focusRing(page);
       const seen = await screenshot(page, row + column === 0 ? join(shots, 'keyboard-game.png') : undefined);
       assert.ok(ringBeside(seen, ring), `the ring around cell ${row} ${column}`);

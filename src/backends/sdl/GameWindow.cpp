@@ -93,20 +93,40 @@ void GameWindow::SetIcon() {
     SDL_FreeSurface(icon);
 }
 
+std::optional<PressTracker::Pointer> GameWindow::PointerOf(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive again as mouse presses; they are taken from the finger events only.
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            return PressTracker::Pointer{true, 0};
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            return PressTracker::Pointer{true, 0};
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return PressTracker::Pointer{false, event.tfinger.fingerId};
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
 bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y, bool onAdvert) const {
+    if (!PointerOf(event)) return false;
     int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     SDL_GetWindowSize(window_, &windowW, &windowH);
     float pixelX = 0, pixelY = 0;
-    if (event.type == SDL_MOUSEBUTTONDOWN && IsInput(event)) {
-        if (windowW <= 0 || windowH <= 0) return false;
-        pixelX = (event.button.x + 0.5f) * outputW / windowW;
-        pixelY = (event.button.y + 0.5f) * outputH / windowH;
-    } else if (event.type == SDL_FINGERDOWN) {
+    if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERUP || event.type == SDL_FINGERMOTION) {
         pixelX = event.tfinger.x * outputW;
         pixelY = event.tfinger.y * outputH;
     } else {
-        return false;
+        if (windowW <= 0 || windowH <= 0) return false;
+        const bool moved = event.type == SDL_MOUSEMOTION;
+        pixelX = ((moved ? event.motion.x : event.button.x) + 0.5f) * outputW / windowW;
+        pixelY = ((moved ? event.motion.y : event.button.y) + 0.5f) * outputH / windowH;
     }
     const Letterbox box =
         onAdvert ? Letterbox(outputW, outputH, Letterbox::kReferenceWidth, Letterbox::kReferenceHeight)
@@ -114,6 +134,20 @@ bool GameWindow::PressPosition(const SDL_Event& event, float& x, float& y, bool 
     x = box.ToReferenceX(pixelX);
     y = box.ToReferenceY(pixelY);
     return true;
+}
+
+void GameWindow::FollowPointer(bool following) {
+    // Movement matters only while a press is under way (sliding off cancels it); otherwise, queued, it would
+    // wake the loop many times a second.
+    const int state = following ? SDL_ENABLE : SDL_IGNORE;
+    SDL_EventState(SDL_MOUSEMOTION, state);
+    SDL_EventState(SDL_FINGERMOTION, state);
+}
+
+void GameWindow::CancelPress() {
+    press_.Reset();
+    FollowPointer(false);
+    redraw_ = true;
 }
 
 bool GameWindow::ChangesDisplay(const SDL_Event& event) {
@@ -125,10 +159,10 @@ bool GameWindow::ChangesDisplay(const SDL_Event& event) {
 bool GameWindow::IsInput(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            // Touches arrive again as mouse presses; they are taken from the finger events only.
-            return event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEBUTTONUP:
         case SDL_FINGERDOWN:
-            return true;
+        case SDL_FINGERUP:
+            return PointerOf(event).has_value();
         case SDL_KEYDOWN:
             return GameKey(event.key).has_value();
         default:
@@ -153,24 +187,26 @@ void GameWindow::Handle(const SDL_Event& event, Engine& engine) {
         redraw_ = true;
         return;
     }
-    if (event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP) {
-        if (!held_.expired()) redraw_ = true;
-        held_.reset();
-        return;
-    }
-    if (!IsInput(event)) return;
     if (event.type == SDL_KEYDOWN) {
-        engine.QueueKey(*GameKey(event.key));
+        if (const std::optional<Key> key = GameKey(event.key)) engine.QueueKey(*key);
         return;
     }
-    // A press goes to what the frame shows where it lands.
+    const std::optional<PressTracker::Pointer> pointer = PointerOf(event);
     float x = 0, y = 0;
     const Scene* scene = engine.activeScene();
-    if (!scene || !PressPosition(event, x, y)) return;
-    // The control pressed is held down, and drawn so, until the button or finger is lifted.
-    if (Element* hit = HitTest::Find(scene->root(), x, y)) {
-        engine.QueuePress(*hit);
-        held_ = hit->handle();
+    if (!pointer || !scene || !PressPosition(event, x, y)) return;
+    // What the frame shows where the pointer is: the control goes down with the pointer, is drawn pressed
+    // while the pointer stays on it, and acts when the pointer is lifted over it.
+    Element* hit = HitTest::Find(scene->root(), x, y);
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+        if (!press_.Down(*pointer, x, y, hit)) return;
+        FollowPointer(true);
+        redraw_ = true;
+    } else if (event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERMOTION) {
+        if (press_.Move(*pointer, hit)) redraw_ = true;
+    } else if (press_.Holds(*pointer)) {
+        if (Element* control = press_.Up(*pointer, hit)) engine.QueuePress(*control);
+        FollowPointer(false);
         redraw_ = true;
     }
 }
@@ -195,11 +231,20 @@ void GameWindow::AdvertTurn(InterstitialOverlay& overlay, SdlPlatform& platform,
             advertRedraw_ = true;
         } else if (event.type == SDL_KEYDOWN && GameKey(event.key) == Key::Back) {
             overlay.Back();
-        } else if (PressPosition(event, x, y, true)) {
+        } else if (IsInput(event) && PressPosition(event, x, y, true)) {
+            // The close button, like every control, acts when the press that went down on it lifts on it.
+            const PressTracker::Pointer pointer = *PointerOf(event);
             int outputW = 0, outputH = 0, windowW = 0;
             SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
             SDL_GetWindowSize(window_, &windowW, nullptr);
-            overlay.Press(x, y, InterstitialOverlay::CloseButtonOn(outputW, outputH, windowW));
+            const Rect close = InterstitialOverlay::CloseButtonOn(outputW, outputH, windowW);
+            if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+                press_.Down(pointer, x, y, nullptr);
+            } else if (press_.Holds(pointer)) {
+                const bool onClose = close.Contains(press_.downX(), press_.downY());
+                press_.Up(pointer, nullptr);
+                if (onClose) overlay.Press(x, y, close);
+            }
         }
     }
     platform.ReportCaptureFailures();
@@ -215,8 +260,8 @@ void GameWindow::DrawAdvert(InterstitialOverlay& overlay) {
 }
 
 void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer, std::uint64_t signature) {
-    const std::shared_ptr<Element> held = held_.lock();
-    const Element* pressed = held && held->ActiveInHierarchy() ? held.get() : nullptr;
+    const Element* held = press_.Pressed();
+    const Element* pressed = held && held->ActiveInHierarchy() ? held : nullptr;
     // A screenshot shows the screen without the focus ring; the frame on screen has it.
     const bool capturing = platform.capturesPending();
     drawer.Draw(engine, pressed, capturing ? FocusRing::LeftOut : FocusRing::Shown);
@@ -228,9 +273,7 @@ void GameWindow::Present(Engine& engine, SdlPlatform& platform, Renderer& drawer
 }
 
 void GameWindow::Start(Engine& engine, SdlPlatform& platform, Renderer& drawer) {
-    // Pointer and finger movement is not used; queued, it would wake the loop many times a second.
-    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
+    FollowPointer(false);
     advertPainter_ = std::make_unique<InterstitialPainter>(renderer_);
     Present(engine, platform, drawer, FrameSignature::Of(engine));
     lastFrame_ = SDL_GetPerformanceCounter();
@@ -252,10 +295,10 @@ bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, i
     if (advert.showing()) {
         AdvertTurn(advert, platform, waitMillis);
         if (!advert.showing() && !closed_) {
-            // The game stood still under the advert: its time starts again where it stopped. The press
-            // that showed the advert was lifted over the advert.
+            // The game stood still under the advert: its time starts again where it stopped.
             lastFrame_ = SDL_GetPerformanceCounter();
-            held_.reset();
+            press_.Reset();
+            FollowPointer(false);
             Present(engine, platform, drawer, FrameSignature::Of(engine));
         }
         return !closed_ && !platform.quitRequested();
@@ -280,6 +323,8 @@ bool GameWindow::Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, i
     }
     if (advert.showing()) {
         // The frame opened an advert: it covers the game from now on, and takes every press and key.
+        press_.Reset();
+        FollowPointer(false);
         DrawAdvert(advert);
     } else if (const bool mustDraw = redraw_ || platform.capturesPending(); mustDraw || frameDue) {
         const std::uint64_t signature = FrameSignature::Of(engine);

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backends/sdl/FramePacer.h"
+#include "backends/sdl/PressTracker.h"
 #include "backends/sdl/SdlApp.h"
 
 class Element;
@@ -17,8 +19,9 @@ class SdlPlatform;
 
 // The window the game is played in and its loop: input to presses and keys, frames with measured time,
 // drawing and presenting. The loop sleeps until input or the engine's next due time (FramePacer), and
-// draws only a frame that looks different from the last one drawn, or when the window needs it. While an
-// advert shows, the game stands still under it and every press and key goes to the advert.
+// draws only a frame that looks different from the last one drawn, or when the window needs it. A control
+// acts when the press that went down on it is lifted on it (PressTracker). While an advert shows, the game
+// stands still under it and every press and key goes to the advert.
 class GameWindow {
   public:
     GameWindow();
@@ -43,11 +46,18 @@ class GameWindow {
     bool Turn(Engine& engine, SdlPlatform& platform, Renderer& drawer, int waitMillis, Micros early = 0);
     // How long the next turn may wait for events.
     int WaitMillis(const Engine& engine, SdlPlatform& platform) const;
+    // The press under way is called off (the browser took the touch for itself): its lift does nothing.
+    void CancelPress();
 
   private:
     void SetIcon();
-    // Does the event press, tap or send a key to the game?
+    // Does the event put a pointer down, lift it or send a key to the game?
     static bool IsInput(const SDL_Event& event);
+    // The finger or mouse of a pointer event; nothing for any other event (and for the mouse presses that
+    // touches make as well).
+    static std::optional<PressTracker::Pointer> PointerOf(const SDL_Event& event);
+    // Pointer movement is delivered only while a press is under way.
+    static void FollowPointer(bool following);
     // Does the event change the display the window is on, its mode, or the window's size? The next frame
     // then runs at once, so that the layout takes the new shape before it is drawn.
     static bool ChangesDisplay(const SDL_Event& event);
@@ -57,7 +67,7 @@ class GameWindow {
     // Draws and shows the frame whose signature is given, with the captures it was asked for.
     void Present(Engine& engine, SdlPlatform& platform, Renderer& drawer, std::uint64_t signature);
     Micros SinceLastFrame(Uint64 now) const;
-    // The reference position of a press event, through the letterbox of the game's canvas or, onAdvert,
+    // The reference position of a pointer event, through the letterbox of the game's canvas or, onAdvert,
     // of the advert's reference screen; false for any other event.
     bool PressPosition(const SDL_Event& event, float& x, float& y, bool onAdvert = false) const;
     // A turn while the advert shows: presses and keys go to it until the player closes it (or the window);
@@ -70,7 +80,7 @@ class GameWindow {
     bool closed_ = false;
     bool redraw_ = false;      // the window lost its picture or changed its size
     std::uint64_t drawn_ = 0;  // the signature of the frame on screen
-    std::weak_ptr<Element> held_;
+    PressTracker press_;
     FramePacer pacer_;
     Uint64 lastFrame_ = 0;
     std::unique_ptr<InterstitialPainter> advertPainter_;

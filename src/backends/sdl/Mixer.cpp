@@ -39,6 +39,12 @@ void Mixer::Refresh() {
                   voices_.end());
 }
 
+bool Mixer::Audible() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [](const Voice& voice) { return voice.volume > 0 && !voice.clip.finished(); });
+}
+
 void Mixer::Mix(float* out, int frames) {
     std::fill(out, out + std::max(0, frames), 0.0f);
     std::lock_guard<std::mutex> lock(mutex_);

@@ -20,6 +20,8 @@ class Mixer {
     void Play(SoundSource& source, const SoundStyle& style);
     // Main thread, once a frame.
     void Refresh();
+    // Main thread: does a voice play that can be heard (one that has not finished, at a volume above 0)?
+    bool Audible();
     // Audio thread: writes frames mono samples into out.
     void Mix(float* out, int frames);
 

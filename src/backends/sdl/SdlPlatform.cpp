@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "backends/sdl/LinkAddress.h"
 #include "backends/sdl/Mixer.h"
 #include "backends/sdl/RendererFacts.h"
 #include "backends/sdl/SdlLog.h"
@@ -74,9 +75,12 @@ void SdlPlatform::SoundStarted(SoundSource& source) {
 void SdlPlatform::OpenLink(const std::string& url) {
     if (url.empty()) return;
 #ifdef __EMSCRIPTEN__
-    // In the browser: a new tab that gets no hold on the game's page; only web links are opened.
-    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0)
-        EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, url.c_str());
+    // In the browser: a new tab that gets no hold on the game's page; only web links are opened, with
+    // what the browser would not take in an address encoded.
+    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) {
+        const std::string address = LinkAddress::Encoded(url);
+        EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, address.c_str());
+    }
 #else
     std::string program = "xdg-open", argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};

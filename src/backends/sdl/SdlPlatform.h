@@ -44,6 +44,7 @@ class SdlPlatform : public Platform {
     std::string DataDir() const override { return dataDir_; }
     HouseAdClient& Adverts() override { return adverts_; }
     const SystemInfo& System() const override { return system_; }
+    HostSystemInfo& SystemFacts() { return system_; }
 
     bool quitRequested() const { return quitRequested_; }
     bool capturesPending() const { return !pendingCaptures_.empty(); }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "backends/web/BrowserSession.h"
+
 namespace {
 
 bool backGesture = false;
@@ -15,6 +17,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void notakto_back() {
     SDL_Event wake{};
     wake.type = SDL_USEREVENT;
     SDL_PushEvent(&wake);
+}
+
+// Called by the page script inside the handlers of a finger's or the mouse's lift and of a key.
+extern "C" EMSCRIPTEN_KEEPALIVE void notakto_turn_now() {
+    if (BrowserSession* session = BrowserSession::Current()) session->TurnNow();
+}
+
+// Called by the page script when the browser takes a touch under way for itself (a scroll, a system gesture).
+extern "C" EMSCRIPTEN_KEEPALIVE void notakto_cancel_press() {
+    if (BrowserSession* session = BrowserSession::Current()) session->CancelPress();
 }
 
 bool BrowserPage::Present() {

@@ -3,10 +3,14 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
+#include <algorithm>
+
 #include "backends/sdl/AudioOutput.h"
 #include "backends/sdl/Mixer.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "backends/web/BrowserPage.h"
+#include "backends/web/PageAudio.h"
+#include "backends/web/PageFacts.h"
 #include "backends/web/PageProbe.h"
 #include "platform/Engine.h"
 #include "render/FrameSignature.h"
@@ -24,6 +28,8 @@ constexpr Micros kEarlyFrame = 4'000;
 
 }  // namespace
 
+BrowserSession* BrowserSession::current_ = nullptr;
+
 BrowserSession::BrowserSession(const LaunchOptions& options) {
     if (!window_.Open()) return;
     mixer_ = std::make_unique<Mixer>(AudioOutput::kSampleRate);
@@ -32,6 +38,9 @@ BrowserSession::BrowserSession(const LaunchOptions& options) {
     platform_ =
         std::make_unique<SdlPlatform>(options.dataDir, audio_->ok() ? mixer_.get() : nullptr, options.adFill);
     platform_->SetRenderer(window_.renderer());
+    platform_->SystemFacts().SetSources(&PageFacts::Host, &PageFacts::Display);
+    platform_->SystemFacts().SetGraphics(PageFacts::Graphics());
+    if (audio_->ok()) pageAudio_ = std::make_unique<PageAudio>(*mixer_);
     drawer_ = std::make_unique<Renderer>(window_.renderer());
     auto engine = std::make_unique<Engine>(*platform_, options.seed, options.resetProcessValues);
     if (options.setUp && !options.setUp(*engine)) return;
@@ -39,6 +48,7 @@ BrowserSession::BrowserSession(const LaunchOptions& options) {
 }
 
 BrowserSession::~BrowserSession() {
+    if (current_ == this) current_ = nullptr;
     SDL_DelEventWatch(&BrowserSession::Watch, this);
     if (wakeTimer_ != 0) emscripten_clear_timeout(wakeTimer_);
     PageProbe::Attach(nullptr, nullptr, nullptr);
@@ -47,6 +57,7 @@ BrowserSession::~BrowserSession() {
 void BrowserSession::Start() {
     PageProbe::Attach(engine_.get(), window_.window(), window_.renderer());
     window_.Start(*engine_, *platform_, *drawer_);
+    current_ = this;
     BrowserPage::FirstFrameShown();
     // Every event the game takes (touches, clicks, keys, the window's changes) wakes a sleeping loop.
     SDL_AddEventWatch(&BrowserSession::Watch, this);
@@ -76,9 +87,16 @@ void BrowserSession::Wake() {
     emscripten_resume_main_loop();
 }
 
-void BrowserSession::SleepWhenStill() {
+void BrowserSession::TurnNow() {
+    if (turning_) return;
+    Wake();
+    Turn();
+}
+
+void BrowserSession::SleepWhenStill(int soundWait) {
     if (backTurns_ > 0) return;
-    const int wait = window_.WaitMillis(*engine_, *platform_);
+    int wait = window_.WaitMillis(*engine_, *platform_);
+    if (soundWait >= 0) wait = wait < 0 ? soundWait : std::min(wait, soundWait);
     if (wait >= 0 && wait < kShortestSleepMillis) return;
     emscripten_pause_main_loop();
     sleeping_ = true;
@@ -92,13 +110,19 @@ void BrowserSession::Turn() {
         back.key.keysym.sym = SDLK_AC_BACK;
         SDL_PushEvent(&back);
         beforeBack_ = FrameSignature::Of(*engine_);
+        backOverAdvert_ = platform_->Adverts().overlay().showing();
         backTurns_ = kBackTurns;
     }
+    turning_ = true;
     const bool running = window_.Turn(*engine_, *platform_, *drawer_, 0, kEarlyFrame);
+    turning_ = false;
+    // Over the advert the back key closes it once it can be closed, and does nothing before: the page stays
+    // either way, as the app stays on a phone.
     if (backTurns_ > 0 && --backTurns_ == 0)
-        BrowserPage::BackGestureDone(FrameSignature::Of(*engine_) != beforeBack_);
+        BrowserPage::BackGestureDone(backOverAdvert_ || FrameSignature::Of(*engine_) != beforeBack_);
     if (running) {
-        SleepWhenStill();
+        SleepWhenStill(pageAudio_ ? pageAudio_->Follow(static_cast<Micros>(emscripten_get_now() * 1000))
+                                  : -1);
         return;
     }
     // The game has quit: the loop stops and the session goes, with its sound.

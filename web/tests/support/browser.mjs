@@ -4,8 +4,11 @@ import { accessSync, constants, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import puppeteer from 'puppeteer-core';
+import puppeteer, { PredefinedNetworkConditions } from 'puppeteer-core';
 import { decodePng, pixel } from './png.mjs';
+
+// Chromium's network profiles by name ("Fast 4G": about 1 MB/s with a round trip of 165 ms).
+export const networkProfiles = PredefinedNetworkConditions;
 
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -130,6 +133,17 @@ export async function settled(page, find, what, timeout = 15_000) {
 
 export async function tapBox(page, box) {
   await page.touchscreen.tap(box.x + box.w / 2, box.y + box.h / 2);
+}
+
+// A two-user Notakto game on a 3 x 3 board, played by touch in reading order until no cell is free.
+export async function playToTheEnd(page) {
+  await until(page, (p) => probe.cell(p, 0, 0), 'the board');
+  await sleep(900);  // the board takes presses 0.4 s after the start
+  for (let board = await probe.board(page); board.includes('.'); board = await probe.board(page)) {
+    const at = board.replace(/\n/g, '').indexOf('.');
+    await tapBox(page, await probe.cell(page, Math.floor(at / 3), at % 3));
+    await until(page, async (p) => (await probe.board(p)) !== board, 'a mark');
+  }
 }
 
 // The page as the phone shows it, decoded; saved to file when one is named.
