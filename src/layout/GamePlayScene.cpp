@@ -183,7 +183,7 @@ void FitGamePlay(Element& root, ScreenFit& fit) {
 
 }  // namespace
 
-void BuildGamePlayScene(Engine&, Scene& scene) {
+void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
     ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
@@ -201,6 +201,7 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     BoardCues& cues = root.AddChild("boardCues").AddComponent<BoardCues>();
 
     controller.ScriptHandler = &scriptHandler;
+    controller.record = record;
     controller.audioManager = &audio;
     controller.normal = "normal";
     controller.selected = "selected";

@@ -55,10 +55,14 @@ void RegisterProcessValues(FieldTable& values) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine) {
+void RegisterScenes(Engine& engine, std::shared_ptr<PlayerRecord> record) {
     engine.RegisterScene("Splash", BuildSplashScene);
-    engine.RegisterScene("StartScene", BuildStartScene);
-    engine.RegisterScene("GamePlay", BuildGamePlayScene);
+    engine.RegisterScene("StartScene", [record](Engine& engine, Scene& scene) {
+        BuildStartScene(engine, scene, record.get());
+    });
+    engine.RegisterScene("GamePlay", [record](Engine& engine, Scene& scene) {
+        BuildGamePlayScene(engine, scene, record.get());
+    });
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 
 class Engine;
+class PlayerRecord;
 
 // The match a quick start opens directly on the game screen.
 struct QuickStart {
@@ -14,7 +16,8 @@ struct QuickStart {
 // Every process-wide value of the game back to its start value; the engine calls it at process start.
 void ResetProcessValues();
 // Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
-// catalogue and the process-wide values the script driver can read.
-void RegisterScenes(Engine& engine);
+// catalogue and the process-wide values the script driver can read. The menu and the game screen keep the
+// player's record, when one is given; it lives as long as the engine's scene builders.
+void RegisterScenes(Engine& engine, std::shared_ptr<PlayerRecord> record = {});
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);

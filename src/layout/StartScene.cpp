@@ -64,7 +64,7 @@ void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
 
 }  // namespace
 
-void BuildStartScene(Engine&, Scene& scene) {
+void BuildStartScene(Engine&, Scene& scene, PlayerRecord* record) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
     ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
@@ -72,6 +72,7 @@ void BuildStartScene(Engine&, Scene& scene) {
     FlowManager& flow = root.AddChild("flow").AddComponent<FlowManager>();
     flow.clickAud = &AddSound(root, "clickAud", "ClickAud");
     GsmeController& controller = root.AddChild("gsmeController").AddComponent<GsmeController>();
+    controller.record = record;
     controller.audioManager = &AddAudioManager(root);
     controller.normal = "normal";
     controller.selected = "selected";
