@@ -11,6 +11,7 @@
 #include "layout/SoundSwitch.h"
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
+#include "match/GameRecorder.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/TurnIndicator.h"
@@ -197,6 +198,14 @@ void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     NoTakToLogic& logic = scriptHandler.AddComponent<NoTakToLogic>();
     SolitaireLogic& solitaire = scriptHandler.AddComponent<SolitaireLogic>();
     GsmeController& controller = root.AddChild("gsmeController").AddComponent<GsmeController>();
+    if (record) {
+        // After the controller, which sets the board up for the game it starts or resumes.
+        GameRecorder& recorder = root.AddChild("gameRecorder").AddComponent<GameRecorder>();
+        recorder.record = record;
+        recorder.solitaire = &solitaire;
+        logic.recorder = &recorder;
+        solitaire.recorder = &recorder;
+    }
     AudioManager& audio = AddAudioManager(root);
     BoardCues& cues = root.AddChild("boardCues").AddComponent<BoardCues>();
 

@@ -7,6 +7,7 @@
 #include "layout/SplashScene.h"
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
+#include "match/GameResume.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
@@ -31,6 +32,7 @@ void ResetProcessValues() {
     SocialRedirects::TwShare.clear();
     UploadScreenShot::localImage.clear();
     GameScreenMemory::numbering = false;
+    GameResume::Requested = false;
 }
 
 namespace {

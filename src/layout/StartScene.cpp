@@ -9,9 +9,11 @@
 #include "layout/SoundSwitch.h"
 #include "layout/StudyPanel.h"
 #include "match/FlowManager.h"
+#include "match/GameResume.h"
 #include "match/GsmeController.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "record/PlayerRecord.h"
 
 namespace {
 
@@ -86,7 +88,13 @@ void BuildStartScene(Engine&, Scene& scene, PlayerRecord* record) {
     Element& mainPanel = AddPanel(root, "MainPanelAnim", kScreen);
     Animator& slides = mainPanel.AddComponent<Animator>();
     flow.MainPanelAnim = &slides;
-    AddMenuPanels(mainPanel, slides, flow, controller, hints);
+    RecordButtons buttons;
+    if (record && record->Unfinished()) {
+        buttons.resume = &root.AddChild("gameResume").AddComponent<GameResume>();
+        buttons.resume->record = record;
+        buttons.resume->clickAud = flow.clickAud;
+    }
+    AddMenuPanels(mainPanel, slides, flow, controller, hints, buttons);
     AddStudyPanel(mainPanel, slides, flow);
     AddContributionPanel(mainPanel, slides, flow);
 

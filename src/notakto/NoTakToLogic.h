@@ -11,6 +11,7 @@
 #include "platform/Element.h"
 
 class AudioManager;
+class GameRecorder;
 class GsmeController;
 class SolitaireLogic;
 class SoundSource;
@@ -78,6 +79,8 @@ class NoTakToLogic : public Component {
     Element* machineSelection = nullptr;
     SoundSource* ClickAud = nullptr;
     GsmeController* gsmeController = nullptr;
+    // Tells the player's record of the game; null when none is kept.
+    GameRecorder* recorder = nullptr;
 
     // Rules and turns.
     void Reset();

@@ -70,6 +70,7 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"volume", {&ScriptDriver::Volume, 1, 1, "volume NAME"}},
     {"get", {&ScriptDriver::Get, 1, 1, "get Class.field"}},
     {"time", {&ScriptDriver::Time, 0, 0, "time"}},
+    {"resume", {&ScriptDriver::Resume, 0, 0, "resume"}},
 };
 
 ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits)
@@ -284,6 +285,16 @@ bool ScriptDriver::Get(const Args& args) {
 
 bool ScriptDriver::Time(const Args&) {
     Print(ValueFormat::Int(engine_.frame()) + " " + ValueFormat::Number(MicrosToSeconds(engine_.now())));
+    return true;
+}
+
+bool ScriptDriver::Resume(const Args&) {
+    Element* control = query_.FindControl("GameResume.Resume", std::nullopt);
+    if (!control) {
+        Fail("nothing to resume");
+        return true;
+    }
+    TapElement(*control, "control GameResume.Resume");
     return true;
 }
 

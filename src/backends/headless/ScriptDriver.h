@@ -72,6 +72,7 @@ class ScriptDriver {
     bool Volume(const Args& args);
     bool Get(const Args& args);
     bool Time(const Args& args);
+    bool Resume(const Args& args);
 
     // Queues a press on a control found for the script and advances one frame, or explains why not.
     void TapElement(Element& element, const std::string& what);
