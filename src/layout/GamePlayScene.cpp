@@ -104,7 +104,7 @@ void AddFooter(Element& root, GsmeController& controller, NoTakToLogic& logic) {
 }
 
 // The board's overlay with the ring around the machine's newest mark; it takes no presses.
-void AddBoardCues(Element& root, BoardCues& cues, Element& gamePanel) {
+void AddBoardCues(Element& root, BoardCues& cues, Element& gamePanel, const NoTakToLogic& logic) {
     Element& overlay = AddPanel(root, "BoardMarks", kBoard);
     overlay.interactable = false;
     Element& ring = AddPanel(overlay, "MachineMark", {0, 0, 0, 0}, "MachineMark");
@@ -113,6 +113,7 @@ void AddBoardCues(Element& root, BoardCues& cues, Element& gamePanel) {
     cues.board = &gamePanel;
     cues.overlay = &overlay;
     cues.ring = &ring;
+    cues.logic = &logic;
 }
 
 // The card that asks before a game in progress is left: Quit on the left, Keep playing on the right.
@@ -232,7 +233,7 @@ void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     Element& gamePanel = AddPanel(root, "GamePanel", kBoard, "BoardFrame");
     for (int n = 3; n <= 10; ++n) AddBoardPanel(gamePanel, n, logic, cues);
     controller.GamePanel = &gamePanel;
-    AddBoardCues(root, cues, gamePanel);
+    AddBoardCues(root, cues, gamePanel, logic);
 
     AddResults(root, logic);
     solitaire.NumberText = &AddLabel(root, "NumberText", {20, 800, 500, 34}, "Your Selection: 0", 24);
