@@ -71,6 +71,7 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"get", {&ScriptDriver::Get, 1, 1, "get Class.field"}},
     {"time", {&ScriptDriver::Time, 0, 0, "time"}},
     {"resume", {&ScriptDriver::Resume, 0, 0, "resume"}},
+    {"stats", {&ScriptDriver::Stats, 0, 0, "stats"}},
 };
 
 ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits)
@@ -295,6 +296,16 @@ bool ScriptDriver::Resume(const Args&) {
         return true;
     }
     TapElement(*control, "control GameResume.Resume");
+    return true;
+}
+
+bool ScriptDriver::Stats(const Args&) {
+    const std::optional<std::vector<std::string>> lines = query_.ReadTexts("StatsPanel", "lines");
+    if (!lines) {
+        Fail("no Stats panel on this screen");
+        return true;
+    }
+    for (const std::string& line : *lines) Print(line);
     return true;
 }
 
