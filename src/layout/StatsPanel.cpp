@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* kReviewScene = "GameReview";
+// The space between the rows and the latest games, and between those.
+constexpr float kGap = 8;
 
 // What a row shows: its name on the left, its counts on the right, and under them beside the bar the
 // games played and the streaks.
@@ -36,7 +38,7 @@ std::string Capitalised(std::string text) {
 std::string RowName(const StatsLine& line) {
     if (line.game == "Solitare") return "Solitaire";
     if (line.mode == "machine") return "Machine, " + Capitalised(line.level);
-    return line.player == "Second" ? "User 2" : "User 1";
+    return line.player == "Second" ? "Player 2" : "Player 1";
 }
 
 RowTexts TextsOf(const StatsLine& line, bool bestCountRow) {
@@ -55,8 +57,8 @@ RowTexts TextsOf(const StatsLine& line, bool bestCountRow) {
 std::string RecentText(const GameSummary& game) {
     const std::string moves = std::to_string(game.moveCount) + (game.moveCount == 1 ? " move" : " moves");
     if (game.settings.IsSolitaire()) return "Count " + std::to_string(game.finalCount) + ", " + moves;
-    if (game.settings.AgainstMachine()) return (game.result == "won" ? "You won, " : "You lost, ") + moves;
-    return (game.winner == "Second" ? "User 2 won, " : "User 1 won, ") + moves;
+    if (game.settings.AgainstMachine()) return (game.result == "won" ? "You beat the machine, " : "The machine won, ") + moves;
+    return (game.winner == "Second" ? "Player 2 won, " : "Player 1 won, ") + moves;
 }
 
 void SetText(Element* label, const std::string& text) {
@@ -202,11 +204,14 @@ void StatsPanel::Fill() {
         shown.emplace_back(&line, false);
         if (solitaire) shown.emplace_back(&line, true);
     }
+    // The latest games follow the last row shown.
+    float below = rows[0].row ? rows[0].row->rect.y : 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const bool used = i < shown.size();
         FillRow(rows[i], used ? shown[i].first : nullptr, used && shown[i].second);
+        if (used && rows[i].row) below = rows[i].row->rect.y + rows[i].row->rect.h + kGap;
     }
-    FillRecent();
+    FillRecent(below);
 }
 
 void StatsPanel::FillRow(Row& row, const StatsLine* line, bool bestCountRow) {
@@ -231,13 +236,19 @@ void StatsPanel::FillRow(Row& row, const StatsLine* line, bool bestCountRow) {
     Lay(row.left, from, static_cast<float>(line->abandoned) / played, track);
 }
 
-void StatsPanel::FillRecent() {
+void StatsPanel::FillRecent(float top) {
     shownGames_ = record && size != 0 ? record->FinishedGames({game, size, static_cast<int>(kRecentGames), 0})
                                       : std::vector<GameSummary>{};
     Show(recentHeading, !shownGames_.empty());
+    if (recentHeading) {
+        recentHeading->rect.y = top;
+        top += recentHeading->rect.h + kGap;
+    }
     for (std::size_t i = 0; i < recent.size(); ++i) {
         Element* button = recent[i];
         if (!button) continue;
+        button->rect.y = top;
+        top += button->rect.h + kGap;
         button->active = i < shownGames_.size();
         if (!button->active) continue;
         button->text = RecentText(shownGames_[i]);

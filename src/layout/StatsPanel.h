@@ -77,7 +77,8 @@ class StatsPanel : public Component {
     void StepSize(int step);
     void Fill();
     void FillRow(Row& row, const StatsLine* line, bool bestCountRow);
-    void FillRecent();
+    // Lists the latest games from top down.
+    void FillRecent(float top);
 
     std::vector<StatsLine> lines_;
     std::vector<GameSummary> shownGames_;
