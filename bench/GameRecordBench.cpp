@@ -66,10 +66,33 @@ void BM_OpenAppWithTenThousandGames(benchmark::State& state) {
 BENCHMARK(BM_OpenAppWithTenThousandGames)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The Stats panel's first frame over 10,000 games: the press that opens it (the statistics and the latest
-// games read) and the frame drawn in software at the reference size. Arg 0: the renderer has drawn the
-// panel before (its texts cached, as from the second opening of a run on); 1: a renderer with empty
-// caches, every picture and text drawn anew.
+// games read) and the frame drawn in software at the reference size. Each time on a menu of its own whose
+// frame the renderer has drawn: the panel's pictures and texts are drawn for the first time.
 void BM_StatsPanelFirstFrame(benchmark::State& state) {
+    const std::shared_ptr<PlayerRecord> record = RecordOfTenThousandGames();
+    CallTimes times;
+    for (auto _ : state) {
+        QuietPlatform platform;
+        Engine engine(platform, 7, ResetProcessValues);
+        RegisterScenes(engine, record);
+        if (!engine.OpenFirstScene("StartScene")) return state.SkipWithError("no StartScene");
+        Frames(engine, 120);
+        Element* open = SceneQuery(engine).FindControl("StatsPanel.Open", std::nullopt);
+        if (!open) return state.SkipWithError("no Stats panel");
+        OffscreenRenderer renderer(540, 960);
+        renderer.Render(engine);
+        engine.QueuePress(*open);
+        times.Time(state, [&] {
+            engine.Frame(kFrame);
+            renderer.Render(engine);
+        });
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_StatsPanelFirstFrame)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same frame, the panel opened again later in the run: the record read anew, its texts drawn before.
+void BM_StatsPanelOpenedAgain(benchmark::State& state) {
     QuietPlatform platform;
     Engine engine(platform, 7, ResetProcessValues);
     RegisterScenes(engine, RecordOfTenThousandGames());
@@ -79,15 +102,13 @@ void BM_StatsPanelFirstFrame(benchmark::State& state) {
     Element* open = query.FindControl("StatsPanel.Open", std::nullopt);
     Element* close = query.FindControl("StatsPanel.Close", std::nullopt);
     if (!open || !close) return state.SkipWithError("no Stats panel");
-    const bool fresh = state.range(0) == 1;
-    auto renderer = std::make_unique<OffscreenRenderer>(540, 960);
+    OffscreenRenderer renderer(540, 960);
     CallTimes times;
     for (auto _ : state) {
-        if (fresh) renderer = std::make_unique<OffscreenRenderer>(540, 960);
         engine.QueuePress(*open);
         times.Time(state, [&] {
             engine.Frame(kFrame);
-            renderer->Render(engine);
+            renderer.Render(engine);
         });
         Frames(engine, 60);
         engine.QueuePress(*close);
@@ -95,11 +116,6 @@ void BM_StatsPanelFirstFrame(benchmark::State& state) {
     }
     times.Report(state);
 }
-BENCHMARK(BM_StatsPanelFirstFrame)
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(60)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatsPanelOpenedAgain)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
