@@ -85,6 +85,13 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture(
         "InfoRow", Style(PictureShape::Panel, {0.16f, 0.19f, 0.30f, 1}, {0.16f, 0.19f, 0.30f, 1}, 0.2f, 0));
 
+    // The states a screen reader tells of the controls that wear these pictures.
+    catalogue.DescribePicture("audOn", "on");
+    catalogue.DescribePicture("audOff", "off");
+    catalogue.DescribePicture("selected", "chosen");
+    catalogue.DescribePicture("NumberingOn", "on");
+    catalogue.DescribePicture("NumberingOff", "off");
+
     catalogue.AddSound("TapAud", Clip(Waveform::Triangle, {880}, 0.05f, 0.4f));
     catalogue.AddSound("ClickAud", Clip(Waveform::Square, {660}, 0.04f, 0.25f));
     catalogue.AddSound("WinAud", Clip(Waveform::Sine, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.15f, 0.5f));

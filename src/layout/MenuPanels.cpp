@@ -105,6 +105,7 @@ void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, Menu
             boards, "Size" + std::to_string(n), rect, "Button", "FlowManager.GetBoardDetails",
             [&flow, level] { flow.GetBoardDetails(level); }, level);
         button.text = std::to_string(n) + " x " + std::to_string(n);
+        button.accessibleName = std::to_string(n) + " by " + std::to_string(n);
         button.textSize = 28;
         button.textBold = true;
     }
