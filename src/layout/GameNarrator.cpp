@@ -36,7 +36,8 @@ std::string Where(const Element& board, const Element& cell) {
 }
 
 std::string Capitalised(std::string words) {
-    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z') words[0] = static_cast<char>(words[0] - 'a' + 'A');
+    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z')
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
     return words;
 }
 
@@ -117,7 +118,8 @@ void GameNarrator::Pressed(Element& cell) {
 }
 
 std::string GameNarrator::Refusal(const Element& cell, const std::string& where) const {
-    if (cell.tag == "Blocked") return Capitalised(where) + " is blocked: a mark there would make three in a row.";
+    if (cell.tag == "Blocked")
+        return Capitalised(where) + " is blocked: a mark there would make three in a row.";
     const bool over = InSolitaire() ? solitaire && solitaire->GameOver : notakto && notakto->GameOver;
     if (over) return "The game is over.";
     if (cell.tag == "Selected") return Capitalised(where) + " is already marked.";

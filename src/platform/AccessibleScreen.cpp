@@ -13,8 +13,8 @@ namespace {
 
 // Does the text say something: a letter or a digit, not only signs such as "?"?
 bool Readable(const std::optional<std::string>& text) {
-    return text && std::any_of(text->begin(), text->end(),
-                               [](unsigned char ch) { return std::isalnum(ch) != 0; });
+    return text &&
+           std::any_of(text->begin(), text->end(), [](unsigned char ch) { return std::isalnum(ch) != 0; });
 }
 
 void AddTexts(const Element& element, std::string& words) {
@@ -66,12 +66,14 @@ class Reader {
   private:
     void AddBoard(Element& board) {
         const std::string side = std::to_string(board.gridColumns);
-        AccessibleScreen::Item& item = Add(AccessibleScreen::Role::Board, board, "Board, " + side + " by " + side);
+        AccessibleScreen::Item& item =
+            Add(AccessibleScreen::Role::Board, board, "Board, " + side + " by " + side);
         item.columns = board.gridColumns;
         const auto& cells = board.children();
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (!cells[i]->active) continue;
-            const int row = static_cast<int>(i) / board.gridColumns, column = static_cast<int>(i) % board.gridColumns;
+            const int row = static_cast<int>(i) / board.gridColumns,
+                      column = static_cast<int>(i) % board.gridColumns;
             item.cells.push_back(
                 {cells[i].get(), AccessibleScreen::CellLabel(*cells[i], row, column), cells[i]->WorldRect()});
         }

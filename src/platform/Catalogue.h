@@ -20,7 +20,9 @@ class Catalogue {
     void AddPicture(const std::string& name, PictureStyle style) { pictures_[name] = style; }
     void AddSound(const std::string& name, SoundStyle style) { sounds_[name] = std::move(style); }
     // The word a screen reader adds for a control that wears the picture: the state it shows ("on").
-    void DescribePicture(const std::string& name, std::string words) { descriptions_[name] = std::move(words); }
+    void DescribePicture(const std::string& name, std::string words) {
+        descriptions_[name] = std::move(words);
+    }
     const PictureStyle* Picture(const std::string& name) const {
         auto found = pictures_.find(name);
         return found == pictures_.end() ? nullptr : &found->second;
