@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
+#include <vector>
 
 #include "notakto/PlayFixture.h"
 
@@ -26,10 +27,8 @@ TEST(GameNarrator, AgainstTheMachineSaysEachMarkTheTurnAndTheResult) {
     play.clock.Seconds(0.5);
     const std::vector<std::string> reply = Said(play);
     ASSERT_EQ(reply.size(), 1u);
-    EXPECT_TRUE(
-        std::regex_match(reply[0], std::regex("The machine marked row \\d, column \\d\\. \\d cells free\\. "
-                                              "Your turn\\.")))
-        << reply[0];
+    EXPECT_EQ(reply[0].rfind("The machine marked row ", 0), 0u) << reply[0];
+    EXPECT_EQ(reply[0].substr(reply[0].size() - 26), ". 6 cells free. Your turn.") << reply[0];
     play.Press(0, 0);
     EXPECT_EQ(Said(play), std::vector<std::string>{"Row 1, column 1 is already marked."});
     for (int cell = 0; cell < 9 && !play.logic().GameOver; ++cell) {
