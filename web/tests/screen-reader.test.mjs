@@ -6,7 +6,6 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { setTimeout as sleep } from 'node:timers/promises';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 import { serve } from '../serve.mjs';
 import { launchBrowser, openGame, phone, probe, screenshot, settled, until } from './support/browser.mjs';
@@ -50,6 +49,9 @@ const listen = (page) => page.evaluate(() => {
 });
 const focusedKey = (page) => page.evaluate(() => document.activeElement?.dataset.key || '');
 const free = (board) => [...board].filter((mark) => mark === '.').length;
+// Waits until the game's rules take presses: the board is laid out a moment after the screen opens.
+const ready = (page, logic) => until(page, async (p) => (await probe.field(p, logic, 'StartIsClear')) === 'true',
+  'the rules ready for presses');
 
 // Waits until the layer's cell in row and column (from 0) has the DOM's focus and the game's.
 async function focusCell(page, row, column, n) {
@@ -74,6 +76,7 @@ test('axe-core finds no fault on the menu, the game screen and the game-over car
   const game = await openGame(browser, `${base}?game=NoTak&size=3&mode=users`);
   await until(game, async (p) => (await layerCells(p)).length === 9, 'the board in the layer');
   assert.deepEqual(await faults(game), [], 'the game screen');
+  await ready(game, 'NoTakToLogic');
   for (let board = await probe.board(game); board.includes('.'); board = await probe.board(game)) {
     const at = board.replace(/\n/g, '').indexOf('.');
     await game.evaluate((n) => document.querySelectorAll('#screen [role=gridcell]')[n].click(), at);
@@ -91,7 +94,7 @@ test('a game played through the layer as a screen reader plays it, its lines rea
   await listen(page);
   await until(page, async (p) => (await layerCells(p)).length === 9 && free(await probe.board(p)) === 9,
     'the board in the layer');
-  await sleep(900);  // the board takes presses 0.4 s after the start
+  await ready(page, 'NoTakToLogic');
   assert.deepEqual((await layerCells(page)).map((cell) => cell.words).slice(0, 2),
     ['Row 1, column 1: free', 'Row 1, column 2: free']);
 
@@ -133,7 +136,7 @@ test('the layer follows the game\'s focus and says why a blocked cell refuses a 
   const page = await openGame(browser, `${base}?game=Solitare&size=4`);
   await listen(page);
   await until(page, async (p) => (await layerCells(p)).length === 16, 'the board in the layer');
-  await sleep(900);
+  await ready(page, 'SolitaireLogic');
   await focusCell(page, 0, 0, 4);
   for (const column of [0, 1]) {
     const heard = (await said(page)).length;
@@ -155,7 +158,9 @@ test('the layer follows the game\'s focus and says why a blocked cell refuses a 
   const heard = (await said(page)).length;
   await page.keyboard.press('Enter');
   await until(page, async (p) => (await said(p)).length > heard, 'the withdrawal read out');
-  await sleep(300);
+  // A key after it: once the game has moved the focus by it, any second press would have been handled.
+  await page.keyboard.press('ArrowRight');
+  await until(page, async (p) => (await probe.focus(p)) === 'Cell2', 'the focus moved on after the withdrawal');
   assert.deepEqual((await said(page)).slice(heard),
     ['You took back row 1, column 2. Your selection: 1. 15 cells free.']);
   await page.close();
