@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -12,19 +11,9 @@
 #include "notakto/PlayFixture.h"
 #include "render/OffscreenRenderer.h"
 #include "support/CaseName.h"
+#include "support/Contrast.h"
 
 namespace {
-
-// The relative luminance of a colour (channels 0..1), and the contrast of two, as the web's guidelines
-// define them.
-double Luminance(double r, double g, double b) {
-    auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-
-double Contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 // Every text shown on the screen against what it is drawn on, measured in two frames: one with each text
 // in a colour of its own, which finds the pixels its glyphs cover wholly (only where the text shows: a text
