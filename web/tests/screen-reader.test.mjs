@@ -152,17 +152,24 @@ test('the layer follows the game\'s focus and says why a blocked cell refuses a 
   await page.evaluate(() => document.activeElement.click());
   await until(page, async (p) => (await said(p)).at(-1) ===
     'Row 1, column 3 is blocked: a mark there would make three in a row.', 'the refusal read out');
-  // Enter is the game's key there too: one press, no second one from the browser's button.
+  // Enter on the cell withdraws its mark, as the game's key.
   await page.keyboard.press('ArrowLeft');
   await until(page, async (p) => (await focusedKey(p)).endsWith('/Cell1'), 'the focus back on the second cell');
   const heard = (await said(page)).length;
   await page.keyboard.press('Enter');
   await until(page, async (p) => (await said(p)).length > heard, 'the withdrawal read out');
+  assert.equal((await said(page)).at(-1), 'You took back row 1, column 2. Your selection: 1. 15 cells free.');
+  // Enter on a button is the game's key too: one press, not a second one from the browser's own click,
+  // which would switch the numbering straight back off.
+  const numbering = () => page.$eval('#screen [data-key=Numbered]', (button) => button.textContent);
+  assert.equal(await numbering(), 'Numbering, off');
+  await page.focus('#screen [data-key=Numbered]');
+  await until(page, async (p) => (await probe.focus(p)) === 'Numbered', 'the game\'s focus on the numbering');
+  await page.keyboard.press('Enter');
   // A key after it: once the game has moved the focus by it, any second press would have been handled.
-  await page.keyboard.press('ArrowRight');
-  await until(page, async (p) => (await probe.focus(p)) === 'Cell2', 'the focus moved on after the withdrawal');
-  assert.deepEqual((await said(page)).slice(heard),
-    ['You took back row 1, column 2. Your selection: 1. 15 cells free.']);
+  await page.keyboard.press('Tab');
+  await until(page, async (p) => (await probe.focus(p)) !== 'Numbered', 'the focus moved on by Tab');
+  assert.equal(await numbering(), 'Numbering, on');
   await page.close();
 });
 
