@@ -23,6 +23,7 @@ void ResetProcessValues() {
     GsmeController::MaxKnown = 0;
     GsmeController::GridSelected.reset();
     GsmeController::SoundAllowed = true;
+    GsmeController::MachineLevel = "classic";
     NoTakToLogic::row = 0;
     NoTakToLogic::col = 0;
     SolitaireLogic::row = 0;
@@ -44,6 +45,7 @@ void RegisterProcessValues(FieldTable& values) {
     values.Add("GsmeController.MaxKnown", GsmeController::MaxKnown);
     values.Add("GsmeController.GridSelected", GsmeController::GridSelected);
     values.Add("GsmeController.SoundAllowed", GsmeController::SoundAllowed);
+    values.Add("MachineLevel", GsmeController::MachineLevel);
     values.Add("NoTakToLogic.row", NoTakToLogic::row);
     values.Add("NoTakToLogic.col", NoTakToLogic::col);
     values.Add("SolitaireLogic.row", SolitaireLogic::row);
@@ -55,9 +57,10 @@ void RegisterProcessValues(FieldTable& values) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine) {
+void RegisterScenes(Engine& engine, KeptSettings* kept) {
     engine.RegisterScene("Splash", BuildSplashScene);
-    engine.RegisterScene("StartScene", BuildStartScene);
+    engine.RegisterScene("StartScene",
+                         [kept](Engine& running, Scene& scene) { BuildStartScene(running, scene, kept); });
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());
@@ -69,4 +72,5 @@ void ApplyQuickStart(const QuickStart& quickStart) {
     FlowManager::BoardLevel = std::to_string(quickStart.size) + "/" + std::to_string(quickStart.size);
     GsmeController::SinglePlayer = quickStart.againstMachine;
     GsmeController::FristPlayerName = quickStart.first;
+    GsmeController::MachineLevel = quickStart.level;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 class Engine;
+class KeptSettings;
 
 // The match a quick start opens directly on the game screen.
 struct QuickStart {
@@ -9,12 +10,14 @@ struct QuickStart {
     int size = 3;                // 3..10
     bool againstMachine = true;
     std::string first = "First";  // "First" or "Second"
+    std::string level = "classic";  // the machine's level in Notakto: "classic" or "expert"
 };
 
 // Every process-wide value of the game back to its start value; the engine calls it at process start.
 void ResetProcessValues();
 // Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
-// catalogue and the process-wide values the script driver can read.
-void RegisterScenes(Engine& engine);
+// catalogue and the process-wide values the script driver can read. The menu keeps the machine's level in
+// kept, when there is one; it must outlive the engine's scenes.
+void RegisterScenes(Engine& engine, KeptSettings* kept = nullptr);
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);
