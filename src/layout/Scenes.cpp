@@ -8,6 +8,7 @@
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
+#include "match/LevelChoice.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
 #include "sharing/SocialRedirects.h"
@@ -45,6 +46,7 @@ void RegisterProcessValues(FieldTable& values) {
     values.Add("GsmeController.MaxKnown", GsmeController::MaxKnown);
     values.Add("GsmeController.GridSelected", GsmeController::GridSelected);
     values.Add("GsmeController.SoundAllowed", GsmeController::SoundAllowed);
+    values.Add("GsmeController.MachineLevel", GsmeController::MachineLevel);
     values.Add("MachineLevel", GsmeController::MachineLevel);
     values.Add("NoTakToLogic.row", NoTakToLogic::row);
     values.Add("NoTakToLogic.col", NoTakToLogic::col);
@@ -65,6 +67,7 @@ void RegisterScenes(Engine& engine, KeptSettings* kept) {
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());
+    if (kept) LevelChoice::TakeKept(*kept);
 }
 
 void ApplyQuickStart(const QuickStart& quickStart) {

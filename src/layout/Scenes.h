@@ -9,15 +9,15 @@ struct QuickStart {
     std::string game = "NoTak";  // "NoTak" or "Solitare"
     int size = 3;                // 3..10
     bool againstMachine = true;
-    std::string first = "First";  // "First" or "Second"
+    std::string first = "First";    // "First" or "Second"
     std::string level = "classic";  // the machine's level in Notakto: "classic" or "expert"
 };
 
 // Every process-wide value of the game back to its start value; the engine calls it at process start.
 void ResetProcessValues();
 // Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
-// catalogue and the process-wide values the script driver can read. The menu keeps the machine's level in
-// kept, when there is one; it must outlive the engine's scenes.
+// catalogue and the process-wide values the script driver can read. The machine's level starts as kept in
+// kept, and the menu keeps the one chosen there, when there is one; it must outlive the engine's scenes.
 void RegisterScenes(Engine& engine, KeptSettings* kept = nullptr);
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);
