@@ -59,10 +59,10 @@ void RegisterProcessValues(FieldTable& values) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, KeptSettings* kept) {
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept) {
     engine.RegisterScene("Splash", BuildSplashScene);
-    engine.RegisterScene("StartScene",
-                         [kept](Engine& running, Scene& scene) { BuildStartScene(running, scene, kept); });
+    engine.RegisterScene(
+        "StartScene", [kept](Engine& running, Scene& scene) { BuildStartScene(running, scene, kept.get()); });
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 class Engine;
@@ -17,7 +18,7 @@ struct QuickStart {
 void ResetProcessValues();
 // Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
 // catalogue and the process-wide values the script driver can read. The machine's level starts as kept in
-// kept, and the menu keeps the one chosen there, when there is one; it must outlive the engine's scenes.
-void RegisterScenes(Engine& engine, KeptSettings* kept = nullptr);
+// kept, and the menu keeps the one chosen there, when there is one; it lives as long as the scene builders.
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept = {});
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);
