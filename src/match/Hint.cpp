@@ -2,14 +2,19 @@
 
 namespace {
 
+// " R C": built by appending, as g++ 12 at -O3 warns wrongly of an overlap in " " + a string's temporary.
 std::string Spot(int cell, int side) {
-    return std::to_string(cell / side) + " " + std::to_string(cell % side);
+    std::string spot = " ";
+    spot += std::to_string(cell / side);
+    spot += ' ';
+    spot += std::to_string(cell % side);
+    return spot;
 }
 
 }  // namespace
 
 std::string Hint::Line() const {
-    const std::string at = cell == kNoCell ? std::string() : " " + Spot(cell, side);
+    const std::string at = cell == kNoCell ? std::string() : Spot(cell, side);
     switch (kind) {
         case Kind::kWin:
             return "win" + at;
