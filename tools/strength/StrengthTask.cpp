@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <vector>
 
 #include "ExpertPlayer.h"
 #include "ScreenGame.h"
@@ -13,19 +12,6 @@
 namespace {
 
 using Outcome = ScreenGame::Outcome;
-
-std::vector<int> FreeCells(const LineBoard& board) {
-    std::vector<int> free;
-    for (int cell = 0; cell < board.cellCount(); ++cell) {
-        if (board.IsFree(cell)) free.push_back(cell);
-    }
-    return free;
-}
-
-int RandomFree(const LineBoard& board, SearchRandom& random) {
-    const std::vector<int> free = FreeCells(board);
-    return free[random.Below(static_cast<std::uint32_t>(free.size()))];
-}
 
 // A seed of its own for every game of every task.
 std::uint64_t GameSeed(const StrengthTask& task, int game) {
@@ -40,7 +26,7 @@ class ExactVerdict {
   public:
     ExactVerdict() : search_(clock_, Exact()) {}
 
-    // Can the side to move force the win? Empty when the search did not prove it either way.
+    // Can the side to move force the win? proven: whether the search proved it either way.
     bool MoverWins(const LineBoard& board, bool& proven) {
         search_.Start(board);
         while (!search_.Step(clock_.NowMicros() + kStep)) {
@@ -62,18 +48,25 @@ class ExactVerdict {
     MoveSearch search_;
 };
 
+int Playable(const LineBoard& board) {
+    int playable = 0;
+    for (int cell = 0; cell < board.cellCount(); ++cell) playable += board.IsFree(cell) ? 1 : 0;
+    return playable;
+}
+
 // A seeded position with the user to move, two playable cells or more, that the exact search reaches
-// quickly (on 6 x 6 from six marks on) and in which the side to move wins exactly when moverWins.
-LineBoard DecidedPosition(int side, bool moverWins, SearchRandom& random, ExactVerdict& verdict) {
+// quickly (on 6 x 6 from six marks on) and in which the side to move wins exactly when moverWins. The
+// marks are made by the random player.
+LineBoard DecidedPosition(int side, bool moverWins, SearchRandom& random, const ScreenGame::Chooser& player,
+                          ExactVerdict& verdict) {
     const int fewest = side == 6 ? 6 : 1;
     const int most = side == 3 ? 3 : side == 4 ? 6 : side == 5 ? 8 : 12;
     for (;;) {
         LineBoard board(side);
         const int marks =
             fewest + static_cast<int>(random.Below(static_cast<std::uint32_t>(most - fewest + 1)));
-        for (int mark = 0; mark < marks && !FreeCells(board).empty(); ++mark)
-            board.Place(RandomFree(board, random));
-        if (FreeCells(board).size() < 2) continue;
+        for (int mark = 0; mark < marks && Playable(board) > 0; ++mark) board.Place(player(board));
+        if (Playable(board) < 2) continue;
         bool proven = false;
         const bool wins = verdict.MoverWins(board, proven);
         if (proven && wins == moverWins) return board;
@@ -94,9 +87,7 @@ std::string StrengthTask::Run() const {
         const ScreenGame::Chooser expertMoves = [&expert](const LineBoard& board) {
             return expert.Move(board);
         };
-        const ScreenGame::Chooser randomMoves = [&random](const LineBoard& board) {
-            return RandomFree(board, random);
-        };
+        const ScreenGame::Chooser randomMoves = ScreenGame::RandomPlayer(random.Next());
         Outcome outcome = Outcome::kUnfinished;
         // Whether the user's win counts, or the machine's.
         bool userCounts = true;
@@ -119,7 +110,7 @@ std::string StrengthTask::Run() const {
                 break;
             }
             case Opponent::kSelfFromPositions: {
-                const LineBoard position = DecidedPosition(side, expertFirst, random, *verdict);
+                const LineBoard position = DecidedPosition(side, expertFirst, random, randomMoves, *verdict);
                 ScreenGame screen(side, "expert", true, seed);
                 screen.StartFrom(position);
                 outcome = screen.Play(expertMoves);
