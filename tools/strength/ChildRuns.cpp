@@ -46,9 +46,9 @@ std::vector<std::string> ChildRuns::Run(const std::vector<Job>& jobs) const {
         int status = 0;
         const pid_t pid = waitpid(-1, &status, 0);
         if (pid < 0 && errno != EINTR) {
-            for (const auto& [lost, child] : running) {
-                close(child.output);
-                results[child.job] = "error: the job's process was lost";
+            for (const auto& entry : running) {
+                close(entry.second.output);
+                results[entry.second.job] = "error: the job's process was lost";
             }
             running.clear();
             return;
