@@ -40,7 +40,6 @@ void ScreenGame::Frame() {
     const double taken = frames_.Step();
     turn_.milliseconds += taken;
     turn_.longestFrame = std::max(turn_.longestFrame, taken);
-    ++turn_.frames;
 }
 
 void ScreenGame::EndTurn(bool machineMarked) {

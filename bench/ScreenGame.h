@@ -22,7 +22,6 @@ class ScreenGame {
     struct Turn {
         double milliseconds = 0;
         double longestFrame = 0;  // milliseconds
-        int frames = 0;
     };
     // The user's mark on the board as it stands: a free cell.
     using Chooser = std::function<int(const LineBoard&)>;
