@@ -84,7 +84,8 @@ void FillArtCatalogue(Catalogue& catalogue) {
     // The hint: the toolbar's bulb, the glow over the suggested cell and the card of its line.
     catalogue.AddPicture("HintBulb", Style(PictureShape::Bulb, kGold, {0.75f, 0.78f, 0.86f, 1}, 0, 0));
     catalogue.AddPicture("HintGlow", Style(PictureShape::Blink, kGold, kGold, 0.16f, 0.1f));
-    catalogue.AddPicture("HintCard", Style(PictureShape::Panel, {0.13f, 0.16f, 0.26f, 1}, kGold, 0.22f, 0.02f));
+    catalogue.AddPicture("HintCard",
+                         Style(PictureShape::Panel, {0.13f, 0.16f, 0.26f, 1}, kGold, 0.22f, 0.02f));
     catalogue.AddPicture("Dot", Style(PictureShape::Circle, kAccent, kAccent, 0, 0));
     catalogue.AddPicture(
         "InfoRow", Style(PictureShape::Panel, {0.16f, 0.19f, 0.30f, 1}, {0.16f, 0.19f, 0.30f, 1}, 0.2f, 0));

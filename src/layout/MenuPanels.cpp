@@ -101,8 +101,8 @@ void AddLevelRow(Element& boards, LevelChoice& level) {
         row, "LevelClassic", {150, 2, 156, 56}, "selected", "LevelChoice.Choose",
         [&level] { level.Choose("classic"); }, "classic");
     level.expert = &AddButton(
-        row, "LevelExpert", {316, 2, 156, 56}, "normal", "LevelChoice.Choose", [&level] { level.Choose("expert"); },
-        "expert");
+        row, "LevelExpert", {316, 2, 156, 56}, "normal", "LevelChoice.Choose",
+        [&level] { level.Choose("expert"); }, "expert");
     for (auto [button, caption] : {std::pair{level.classic, "Classic"}, {level.expert, "Expert"}}) {
         button->text = caption;
         button->textSize = 24;

@@ -9,7 +9,7 @@ struct QuickStart {
     std::string game = "NoTak";  // "NoTak" or "Solitare"
     int size = 3;                // 3..10
     bool againstMachine = true;
-    std::string first = "First";  // "First" or "Second"
+    std::string first = "First";    // "First" or "Second"
     std::string level = "classic";  // the machine's level in Notakto: "classic" or "expert"
 };
 

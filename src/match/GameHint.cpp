@@ -33,8 +33,9 @@ const LineBoard& GameHint::Board() const {
 
 bool GameHint::Available() const {
     if (Solitaire()) {
-        const Animator* result =
-            solitaire && solitaire->GameOverPanel ? solitaire->GameOverPanel->GetComponent<Animator>() : nullptr;
+        const Animator* result = solitaire && solitaire->GameOverPanel
+                                     ? solitaire->GameOverPanel->GetComponent<Animator>()
+                                     : nullptr;
         return solitaire && !(result && result->GetBool("GameOver"));
     }
     return notakto && !notakto->GameOver;
@@ -118,7 +119,8 @@ void GameHint::Display(const Hint& hint, const LineBoard& board) {
     if (card) card->active = true;
     StartRoutine(Words(), "HintWords");
     Element* shown = GsmeController::GridSelected.lock().get();
-    Element* cell = shown && hint.cell != kNoCell ? shown->child(static_cast<std::size_t>(hint.cell)) : nullptr;
+    Element* cell =
+        shown && hint.cell != kNoCell ? shown->child(static_cast<std::size_t>(hint.cell)) : nullptr;
     if (!cell) return;
     Element& glow = cell->AddChild("HintGlow");
     const float out = cell->rect.w * kGlowOutset;

@@ -23,7 +23,8 @@ struct Hint {
     // Solitaire: the size's best known count.
     int target = 0;
 
-    // "win R C", "loss R C", "open R C" or "none"; "reach K mark R C", "reach K withdraw R C", "reach K none".
+    // "win R C", "loss R C", "open R C" or "none"; "reach K mark R C", "reach K withdraw R C", "reach K
+    // none".
     std::string Line() const;
     // The line the screen shows with the glowing cell.
     std::string Words() const;

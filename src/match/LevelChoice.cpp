@@ -7,7 +7,8 @@
 #include "platform/SoundSource.h"
 
 void LevelChoice::Update() {
-    const bool shown = FlowManager::flow && FlowManager::flow->State == "NoTak" && GsmeController::SinglePlayer;
+    const bool shown =
+        FlowManager::flow && FlowManager::flow->State == "NoTak" && GsmeController::SinglePlayer;
     if (row) row->active = shown;
     const bool expertChosen = GsmeController::MachineLevel == "expert";
     if (classic) classic->picture = expertChosen ? normal : selected;

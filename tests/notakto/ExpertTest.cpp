@@ -186,20 +186,11 @@ TEST_P(ExpertPacing, NeverAnswersBeforeTheClassicMachine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, ExpertPacing,
-    ::testing::Values(Pacing{"two playable cells", {"X#X", ".X.", "#.#"}, 2, 1, 4, true},
-                      Pacing{"the first mark on four by four", {"....", "....", "....", "...."}, 0, 0, 0, true},
-                      Pacing{"ten playable cells",
-                             {".X..#", "....X", "..X#X", "..###", ".#XX#"},
-                             0,
-                             3,
-                             4,
-                             true},
-                      Pacing{"the first mark on ten by ten",
-                             std::vector<std::string>(10, ".........."),
-                             5,
-                             5,
-                             0,
-                             false}),
+    ::testing::Values(
+        Pacing{"two playable cells", {"X#X", ".X.", "#.#"}, 2, 1, 4, true},
+        Pacing{"the first mark on four by four", {"....", "....", "....", "...."}, 0, 0, 0, true},
+        Pacing{"ten playable cells", {".X..#", "....X", "..X#X", "..###", ".#XX#"}, 0, 3, 4, true},
+        Pacing{"the first mark on ten by ten", std::vector<std::string>(10, ".........."), 5, 5, 0, false}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
