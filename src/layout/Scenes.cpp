@@ -8,6 +8,7 @@
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
+#include "match/LevelChoice.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
 #include "sharing/SocialRedirects.h"
@@ -45,6 +46,7 @@ void RegisterProcessValues(FieldTable& values) {
     values.Add("GsmeController.MaxKnown", GsmeController::MaxKnown);
     values.Add("GsmeController.GridSelected", GsmeController::GridSelected);
     values.Add("GsmeController.SoundAllowed", GsmeController::SoundAllowed);
+    values.Add("GsmeController.MachineLevel", GsmeController::MachineLevel);
     values.Add("MachineLevel", GsmeController::MachineLevel);
     values.Add("NoTakToLogic.row", NoTakToLogic::row);
     values.Add("NoTakToLogic.col", NoTakToLogic::col);
@@ -57,14 +59,15 @@ void RegisterProcessValues(FieldTable& values) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, KeptSettings* kept) {
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept) {
     engine.RegisterScene("Splash", BuildSplashScene);
-    engine.RegisterScene("StartScene",
-                         [kept](Engine& running, Scene& scene) { BuildStartScene(running, scene, kept); });
+    engine.RegisterScene(
+        "StartScene", [kept](Engine& running, Scene& scene) { BuildStartScene(running, scene, kept.get()); });
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());
+    if (kept) LevelChoice::TakeKept(*kept);
 }
 
 void ApplyQuickStart(const QuickStart& quickStart) {

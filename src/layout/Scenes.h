@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 class Engine;
@@ -16,8 +17,8 @@ struct QuickStart {
 // Every process-wide value of the game back to its start value; the engine calls it at process start.
 void ResetProcessValues();
 // Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
-// catalogue and the process-wide values the script driver can read. The menu keeps the machine's level in
-// kept, when there is one; it must outlive the engine's scenes.
-void RegisterScenes(Engine& engine, KeptSettings* kept = nullptr);
+// catalogue and the process-wide values the script driver can read. The machine's level starts as kept in
+// kept, and the menu keeps the one chosen there, when there is one; it lives as long as the scene builders.
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept = {});
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);

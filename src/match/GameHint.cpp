@@ -142,7 +142,7 @@ Routine GameHint::Glow(std::weak_ptr<Element> glow) {
             }
             const double pulse = 0.5 - 0.5 * std::cos(t * kPulses * kTurn);
             const double fade = t < 0.75 ? 1 : (1 - t) / 0.25;
-            shown->color.a = static_cast<float>((0.35 + 0.65 * pulse) * fade);
+            shown->color.a = static_cast<float>((0.6 + 0.4 * pulse) * fade);
         } else {
             co_return;
         }
