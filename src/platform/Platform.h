@@ -35,4 +35,7 @@ class Platform {
     // The clock the game's long searches keep their slices and budgets by, in microseconds from any fixed
     // start: the system's steady clock, unless the backend keeps one of its own.
     virtual std::int64_t WorkMicros() const;
+    // A line for the player's screen reader to say, politely, after what it is saying (the page's live
+    // region); a platform without one says nothing.
+    virtual void Announce(const std::string&) {}
 };
