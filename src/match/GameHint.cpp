@@ -20,6 +20,17 @@ constexpr double kTurn = 6.283185307179586;
 
 const LineBoard kNoBoard;
 
+// The hint as a screen reader says it: its line and the cell it suggests, counted from 1 as the narrator
+// counts them ("Keep your marks: 16 are reachable. Suggested: row 1, column 2.").
+std::string Spoken(const Hint& hint) {
+    std::string said = hint.Words() + ".";
+    if (hint.cell != kNoCell) {
+        said.append(" Suggested: row ").append(std::to_string(hint.cell / hint.side + 1));
+        said.append(", column ").append(std::to_string(hint.cell % hint.side + 1)).append(".");
+    }
+    return said;
+}
+
 }  // namespace
 
 bool GameHint::Solitaire() const {
@@ -118,6 +129,7 @@ void GameHint::Display(const Hint& hint, const LineBoard& board) {
     if (words) words->text = hint.Words();
     if (card) card->active = true;
     StartRoutine(Words(), "HintWords");
+    engine().platform().Announce(Spoken(hint));
     Element* shown = GsmeController::GridSelected.lock().get();
     Element* cell =
         shown && hint.cell != kNoCell ? shown->child(static_cast<std::size_t>(hint.cell)) : nullptr;

@@ -2,34 +2,44 @@
 
 namespace {
 
-// " R C": built by appending, as g++ 12 at -O3 warns wrongly of an overlap in " " + a string's temporary.
 std::string Spot(int cell, int side) {
-    std::string spot = " ";
-    spot += std::to_string(cell / side);
-    spot += ' ';
-    spot += std::to_string(cell % side);
-    return spot;
+    return std::to_string(cell / side) + " " + std::to_string(cell % side);
 }
 
 }  // namespace
 
 std::string Hint::Line() const {
-    const std::string at = cell == kNoCell ? std::string() : Spot(cell, side);
+    // Built by appending only: g++ 12 at -O3 warns falsely of overlapping copies in a text put in front.
+    std::string line;
+    if (solitaire) {
+        line += "reach ";
+        line += std::to_string(reachable);
+        line += ' ';
+    }
     switch (kind) {
         case Kind::kWin:
-            return "win" + at;
-        case Kind::kLoss:
-            return "loss" + at;
-        case Kind::kOpen:
-            return "open" + at;
-        case Kind::kMark:
-            return "reach " + std::to_string(reachable) + " mark" + at;
-        case Kind::kWithdraw:
-            return "reach " + std::to_string(reachable) + " withdraw" + at;
-        case Kind::kNone:
+            line += "win";
             break;
+        case Kind::kLoss:
+            line += "loss";
+            break;
+        case Kind::kOpen:
+            line += "open";
+            break;
+        case Kind::kMark:
+            line += "mark";
+            break;
+        case Kind::kWithdraw:
+            line += "withdraw";
+            break;
+        case Kind::kNone:
+            return line + "none";
     }
-    return solitaire ? "reach " + std::to_string(reachable) + " none" : "none";
+    if (cell != kNoCell) {
+        line += ' ';
+        line += Spot(cell, side);
+    }
+    return line;
 }
 
 std::string Hint::Words() const {
@@ -41,9 +51,13 @@ std::string Hint::Words() const {
         case Kind::kOpen:
             return "No sure win in sight: this looks like the strongest move";
         case Kind::kMark:
-            return "Keep your marks: " + std::to_string(reachable) + " are reachable";
+            return std::string("Keep your marks: ")
+                .append(std::to_string(reachable))
+                .append(" are reachable");
         case Kind::kWithdraw:
-            return "Take this mark back: then " + std::to_string(reachableAfter) + " are reachable";
+            return std::string("Take this mark back: then ")
+                .append(std::to_string(reachableAfter))
+                .append(" are reachable");
         case Kind::kNone:
             break;
     }

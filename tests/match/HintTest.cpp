@@ -140,6 +140,9 @@ TEST(GameHintScreen, TheCellGlowsAndItsLineShowsThenBothGo) {
     ASSERT_TRUE(AwaitCard(play));
     EXPECT_EQ(play.Find("HintWords").text, "You can force a win from here");
     EXPECT_NE(GlowOn(play.Cell(1, 1)), nullptr);
+    ASSERT_FALSE(play.platform.announced.empty());
+    EXPECT_EQ(play.platform.announced.back(), "You can force a win from here. Suggested: row 2, column 2.")
+        << "what a screen reader says";
     EXPECT_EQ(play.Picture(), ".../.../...");
     play.clock.Seconds(1.6);
     EXPECT_EQ(GlowOn(play.Cell(1, 1)), nullptr);
