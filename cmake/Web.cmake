@@ -13,8 +13,9 @@ set(web_common_links -Oz -sALLOW_MEMORY_GROWTH=1
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
 
 # The page carries the two DejaVu faces and the display face cut down to the Latin letters and punctuation
-# its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The game finds them
-# where the desktop app finds the whole fonts.
+# its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The display face's
+# outlines are rewritten as TrueType ones, so that the page's FreeType needs no CFF driver. The game finds
+# them where the desktop app finds the whole fonts.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(font_subset_dir ${CMAKE_BINARY_DIR}/fonts)
 set(font_subsets)
@@ -28,6 +29,14 @@ foreach(font ${notakto_font_dir}/DejaVuSans.ttf ${notakto_font_dir}/DejaVuSans-B
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
               --layout-features=* --legacy-kern --drop-tables+=FFTM,MATH
       DEPENDS ${font} VERBATIM)
+  if(face MATCHES "\\.otf$")
+    get_filename_component(stem ${font} NAME_WE)
+    set(outlines ${font_subset_dir}/${stem}.ttf)
+    add_custom_command(OUTPUT ${outlines}
+        COMMAND ${DEBIAN_PYTHON} ${web_dir}/tools/truetype-outlines.py ${subset} ${outlines}
+        DEPENDS ${subset} ${web_dir}/tools/truetype-outlines.py VERBATIM)
+    set(subset ${outlines})
+  endif()
   list(APPEND font_subsets ${subset})
   list(APPEND font_files ${subset}@${font})
 endforeach()
