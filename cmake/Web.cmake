@@ -13,9 +13,11 @@ set(web_common_links -Oz -sALLOW_MEMORY_GROWTH=1
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
 
 # The page carries the two DejaVu faces and the display face cut down to the Latin letters and punctuation
-# its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The display face's
-# outlines are rewritten as TrueType ones, so that the page's FreeType needs no CFF driver. The game finds
-# them where the desktop app finds the whole fonts.
+# its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The page's SDL_ttf lays
+# text out without HarfBuzz, from the legacy kerning table, and FreeType finds glyphs by character: the
+# OpenType layout tables and the glyph names are left out. The display face's outlines are rewritten as
+# TrueType ones, so that the page's FreeType needs no CFF driver. The game finds them where the desktop
+# app finds the whole fonts.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(font_subset_dir ${CMAKE_BINARY_DIR}/fonts)
 set(font_subsets)
@@ -27,7 +29,7 @@ foreach(font ${notakto_font_dir}/DejaVuSans.ttf ${notakto_font_dir}/DejaVuSans-B
       COMMAND ${CMAKE_COMMAND} -E make_directory ${font_subset_dir}
       COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${font} --output-file=${subset}
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
-              --layout-features=* --legacy-kern --drop-tables+=FFTM,MATH
+              --legacy-kern --no-glyph-names --drop-tables+=FFTM,MATH,GDEF,GPOS,GSUB
       DEPENDS ${font} VERBATIM)
   if(face MATCHES "\\.otf$")
     get_filename_component(stem ${font} NAME_WE)

@@ -42,9 +42,6 @@ def convert(source, target):
                   "maxStackElements", "maxSizeOfInstructions", "maxComponentElements",
                   "maxComponentDepth"):
         setattr(maxp, field, 0)
-    # No glyph names: the game looks glyphs up by character.
-    post = font["post"]
-    post.formatType = 3.0
     font.sfntVersion = "\x00\x01\x00\x00"
     font.save(target)
 
