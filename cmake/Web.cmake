@@ -16,8 +16,8 @@ set(web_common_links -Oz -sALLOW_MEMORY_GROWTH=1
 # its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The page's SDL_ttf lays
 # text out without HarfBuzz, from the legacy kerning table, and FreeType finds glyphs by character: the
 # OpenType layout tables and the glyph names are left out. The display face's outlines are rewritten as
-# TrueType ones, so that the page's FreeType needs no CFF driver. The game finds them where the desktop
-# app finds the whole fonts.
+# TrueType ones, so that the browser's FreeType needs no CFF driver: the game finds that copy in the build
+# folder (the node build reads it there), and the DejaVu faces where the desktop app finds the whole fonts.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(font_subset_dir ${CMAKE_BINARY_DIR}/fonts)
 set(font_subsets)
@@ -31,13 +31,12 @@ foreach(font ${notakto_font_dir}/DejaVuSans.ttf ${notakto_font_dir}/DejaVuSans-B
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
               --legacy-kern --no-glyph-names --drop-tables+=FFTM,MATH,GDEF,GPOS,GSUB
       DEPENDS ${font} VERBATIM)
-  if(face MATCHES "\\.otf$")
-    get_filename_component(stem ${font} NAME_WE)
-    set(outlines ${font_subset_dir}/${stem}.ttf)
-    add_custom_command(OUTPUT ${outlines}
-        COMMAND ${DEBIAN_PYTHON} ${web_dir}/tools/truetype-outlines.py ${subset} ${outlines}
+  if(font STREQUAL notakto_display_font)
+    add_custom_command(OUTPUT ${notakto_display_face}
+        COMMAND ${DEBIAN_PYTHON} ${web_dir}/tools/truetype-outlines.py ${subset} ${notakto_display_face}
         DEPENDS ${subset} ${web_dir}/tools/truetype-outlines.py VERBATIM)
-    set(subset ${outlines})
+    set(subset ${notakto_display_face})
+    set(font ${notakto_display_face})
   endif()
   list(APPEND font_subsets ${subset})
   list(APPEND font_files ${subset}@${font})
