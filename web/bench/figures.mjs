@@ -37,7 +37,7 @@ if (parts.has('sizes')) printSizes();
 function printSizes() {
   console.log('files (raw / gzip -9 / brotli 11):');
   let total = [0, 0, 0];
-  const compressible = /\.(html|js|wasm|ttf|otf|webmanifest)$/;
+  const compressible = /\.(html|js|wasm|ttf|webmanifest)$/;
   for (const file of readdirSync(pageFolder).filter((name) => compressible.test(name)).sort()) {
     const bytes = readFileSync(join(pageFolder, file));
     const sizes = [bytes.length, gzipSync(bytes, { level: 9 }).length,
