@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BitboardPlayouts.h"
 #include "QuietPlatform.h"
+#include "board/LineBoard.h"
 #include "layout/Scenes.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/WinStreak.h"
@@ -28,9 +31,7 @@ class MachinePosition {
         while (!logic_->StartIsClear) engine_.Frame(kFrame);
         Random play(static_cast<std::uint64_t>(side * 100 + playable));
         for (int attempt = 0; attempt < 10000 && !reached_; ++attempt) {
-            for (const auto& line : logic_->GridMatrix) {
-                for (Element* cell : line) cell->tag = "Untagged";
-            }
+            logic_->Restore(LineBoard(side));
             logic_->PossibilityCheckForMachine();
             while (logic_->TotalAvailableCell > playable) {
                 Element* cell = logic_->AvailableCellHolder[play.Range(0, logic_->TotalAvailableCell)];
@@ -39,11 +40,16 @@ class MachinePosition {
             }
             reached_ = logic_->TotalAvailableCell == playable;
         }
-        for (const auto& line : logic_->GridMatrix) {
-            for (Element* cell : line) tags_.push_back(cell->tag);
-        }
+        position_ = logic_->board();
+        position_.marked().ForEach([this](int cell) { marked_.push_back(cell); });
         candidates_.assign(logic_->AvailableCellHolder.begin(),
                            logic_->AvailableCellHolder.begin() + playable);
+        for (Element* cell : candidates_) {
+            for (int index = 0; index < side * side; ++index) {
+                if (logic_->GridMatrix[index / side][index % side] == cell)
+                    candidateIndices_.push_back(index);
+            }
+        }
         for (Element* cell : candidates_) {
             if (!cell->GetComponent<WinStreak>()) cell->AddComponent<WinStreak>();
         }
@@ -53,14 +59,15 @@ class MachinePosition {
     NoTakToLogic& logic() { return *logic_; }
     Engine& engine() { return engine_; }
     const std::vector<Element*>& candidates() const { return candidates_; }
+    int side() const { return logic_->Height; }
+    // The marked cells and the candidates by index (row * N + column).
+    const std::vector<int>& marked() const { return marked_; }
+    const std::vector<int>& candidateIndices() const { return candidateIndices_; }
 
     // Back to the position, with the machine to move, as after the user's mark.
     void Restore() {
         logic_->StopRoutines("GameOverWindow");
-        std::size_t i = 0;
-        for (const auto& line : logic_->GridMatrix) {
-            for (Element* cell : line) cell->tag = tags_[i++];
-        }
+        logic_->Restore(position_);
         logic_->PossibilityCheckForMachine();
         logic_->GameOver = false;
         logic_->InputIsNotAllowed = false;
@@ -73,8 +80,10 @@ class MachinePosition {
     Engine engine_;
     NoTakToLogic* logic_ = nullptr;
     bool reached_ = false;
-    std::vector<std::string> tags_;
+    LineBoard position_;
     std::vector<Element*> candidates_;
+    std::vector<int> marked_;
+    std::vector<int> candidateIndices_;
 };
 
 int Streak(const Element* cell) {
@@ -96,7 +105,7 @@ void BM_MachineAnalysis(benchmark::State& state) {
     NoTakToLogic& logic = position.logic();
     const std::vector<Element*>& candidates = position.candidates();
     for (auto _ : state) {
-        logic.TakeMachineBoard(candidates);
+        logic.PreparePlayouts(candidates);
         for (Element* candidate : candidates) {
             WinStreak* streak = candidate->GetComponent<WinStreak>();
             for (int i = 0; i < 100; ++i) {
@@ -109,6 +118,27 @@ void BM_MachineAnalysis(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(best);
         for (Element* candidate : candidates) candidate->GetComponent<WinStreak>()->Winstreak = 0;
+    }
+}
+
+// The yardstick: the same analysis on a plain bitboard, from the position's marks and candidates.
+void BM_BitboardPlayouts(benchmark::State& state) {
+    MachinePosition position(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (Unreached(state, position)) return;
+    const std::vector<int>& candidates = position.candidateIndices();
+    Random random(1);
+    std::array<int, 100> wins{};
+    for (auto _ : state) {
+        const BitboardPlayouts playouts(position.side(), position.marked(), candidates);
+        for (std::size_t rank = 0; rank < candidates.size(); ++rank) {
+            for (int i = 0; i < 100; ++i) wins[rank] += playouts.Run(candidates[rank], random) ? 1 : 0;
+        }
+        std::size_t best = 0;
+        for (std::size_t rank = 1; rank < candidates.size(); ++rank) {
+            if (wins[best] < wins[rank]) best = rank;
+        }
+        benchmark::DoNotOptimize(best);
+        wins.fill(0);
     }
 }
 
@@ -159,5 +189,6 @@ void Positions(benchmark::internal::Benchmark* benchmark) {
 }  // namespace
 
 BENCHMARK(BM_MachineAnalysis)->Apply(Positions)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BitboardPlayouts)->Apply(Positions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MachineTurn)->Apply(Positions)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MachinePlayoutFrame)->Apply(Positions)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,6 @@
 
 #include "config/AppSettings.h"
 #include "platform/Engine.h"
-#include "platform/ValueFormat.h"
 
 void GoogleAdvertise::Start() {
     RequestInterstitial();
@@ -29,5 +28,5 @@ void GoogleAdvertise::ShowAdd() {
 }
 
 void GoogleAdvertise::DescribeFields(FieldTable& table) const {
-    table.Add("loaded", [this] { return ValueFormat::Bool(interstitial && interstitial->IsLoaded()); });
+    table.AddComputed("loaded", [this]() -> FieldValue { return interstitial && interstitial->IsLoaded(); });
 }

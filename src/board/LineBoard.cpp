@@ -46,3 +46,22 @@ BlockList LineBoard::Place(int cell) {
     blocked_ = taken.Without(marked_);
     return blocked;
 }
+
+CellSet LineBoard::Completing() const {
+    // Each marked cell with a marked partner in one of its windows makes the window's third cell complete.
+    CellSet completing;
+    marked_.ForEach([&](int mark) {
+        for (const LineWindow& window : LineGeometry::WindowsAt(side_, mark)) {
+            if (marked_.Has(window.first)) completing.Add(window.second);
+            if (marked_.Has(window.second)) completing.Add(window.first);
+        }
+    });
+    return completing.Without(marked_);
+}
+
+CellSet LineBoard::Withdraw(int cell) {
+    Clear(cell);
+    const CellSet freed = blocked_.Without(marked_).Without(Completing());
+    blocked_ = blocked_.Without(freed);
+    return freed;
+}

@@ -16,8 +16,8 @@ struct BlockList {
 
 // The board both games play on, as a plain value: each of the N x N cells (index row * N + column) is
 // marked, blocked or free. A free cell that would complete three marks in a row, column or diagonal is
-// blocked, so no line ever holds three marks. The rule reads a board and names the cells that follow from
-// a move; the game components mirror them into their cells, the machine's playouts apply them to a copy.
+// blocked, so no line ever holds three marks. The game components hold one as the truth of their board
+// and show it on their cells; the machine's playouts start from it.
 class LineBoard {
   public:
     LineBoard() = default;
@@ -26,15 +26,27 @@ class LineBoard {
         : side_(side), marked_(marked), blocked_(blocked) {}
 
     int side() const { return side_; }
+    int cellCount() const { return side_ * side_; }
+    bool Contains(int cell) const { return cell >= 0 && cell < side_ * side_; }
     const CellSet& marked() const { return marked_; }
     const CellSet& blocked() const { return blocked_; }
     bool IsMarked(int cell) const { return marked_.Has(cell); }
     bool IsBlocked(int cell) const { return !marked_.Has(cell) && blocked_.Has(cell); }
     bool IsFree(int cell) const { return !marked_.Has(cell) && !blocked_.Has(cell); }
+    bool operator==(const LineBoard& other) const = default;
 
     // Marks the cell, without looking at its lines.
     void Mark(int cell) {
         marked_.Add(cell);
+        blocked_.Remove(cell);
+    }
+    // Blocks the cell unless it is marked.
+    void Block(int cell) {
+        if (!marked_.Has(cell)) blocked_.Add(cell);
+    }
+    // The cell becomes free, whatever it was.
+    void Clear(int cell) {
+        marked_.Remove(cell);
         blocked_.Remove(cell);
     }
 
@@ -45,10 +57,15 @@ class LineBoard {
     BlockList Threats(const LineWindows& windows) const;
     // Does a window hold two marked cells, so that a mark in the middle would complete a line?
     bool Completes(const LineWindows& windows) const;
+    // Every cell that is not marked and lies in a line of three with two marked cells.
+    CellSet Completing() const;
 
     // A whole mark on this board: the cell is marked and every free cell it makes complete a line is
     // blocked. Returns the cells blocked, in order.
     BlockList Place(int cell);
+    // Takes a mark back: the cell is free again, and so is every blocked cell that no longer completes a
+    // line. Returns the cells so freed (the withdrawn cell not among them).
+    CellSet Withdraw(int cell);
 
   private:
     // Blocks with taken as the cells that are not free; each cell blocked is added to it.

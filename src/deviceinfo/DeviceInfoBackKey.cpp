@@ -6,3 +6,7 @@
 void DeviceInfoBackKey::Update() {
     if (back && engine().KeyWentDown(Key::Back)) back->GoFade();
 }
+
+void DeviceInfoBackKey::DescribeFields(FieldTable& table) const {
+    table.Add("back", back);
+}

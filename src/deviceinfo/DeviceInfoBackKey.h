@@ -8,6 +8,7 @@ class DeviceInfoBackKey : public Component {
   public:
     const char* ClassName() const override { return "DeviceInfoBackKey"; }
     void Update() override;
+    void DescribeFields(FieldTable& table) const override;
 
     DemoScript* back = nullptr;
 };

@@ -27,3 +27,7 @@ void GetAllDetails::Update() {
         if (Alldata[i]) Alldata[i]->text = texts[i];
     }
 }
+
+void GetAllDetails::DescribeFields(FieldTable& table) const {
+    table.Add("Alldata", Alldata);
+}

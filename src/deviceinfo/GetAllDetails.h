@@ -14,6 +14,7 @@ class GetAllDetails : public Component {
 
     const char* ClassName() const override { return "GetAllDetails"; }
     void Update() override;
+    void DescribeFields(FieldTable& table) const override;
 
     std::vector<Element*> Alldata;
 };

@@ -10,7 +10,6 @@
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
-#include "platform/ValueFormat.h"
 #include "sharing/SocialRedirects.h"
 #include "sharing/UploadScreenShot.h"
 #include "solitaire/SolitaireLogic.h"
@@ -37,24 +36,21 @@ void ResetProcessValues() {
 namespace {
 
 void RegisterProcessValues(FieldTable& values) {
-    values.Add("FlowManager.BoardLevel", [] { return FlowManager::BoardLevel; });
-    values.Add("FlowManager.GameName", [] { return FlowManager::GameName; });
-    values.Add("FlowManager.flow",
-               [] { return ValueFormat::Ref(FlowManager::flow ? &FlowManager::flow->element() : nullptr); });
-    values.Add("GsmeController.SinglePlayer", [] { return ValueFormat::Bool(GsmeController::SinglePlayer); });
-    values.Add("GsmeController.FristPlayerName",
-               [] { return ValueFormat::Text(GsmeController::FristPlayerName); });
-    values.Add("GsmeController.MaxKnown", [] { return ValueFormat::Int(GsmeController::MaxKnown); });
-    values.Add("GsmeController.GridSelected",
-               [] { return ValueFormat::Ref(GsmeController::GridSelected.lock().get()); });
-    values.Add("GsmeController.SoundAllowed", [] { return ValueFormat::Bool(GsmeController::SoundAllowed); });
-    values.Add("NoTakToLogic.row", [] { return ValueFormat::Int(NoTakToLogic::row); });
-    values.Add("NoTakToLogic.col", [] { return ValueFormat::Int(NoTakToLogic::col); });
-    values.Add("SolitaireLogic.row", [] { return ValueFormat::Int(SolitaireLogic::row); });
-    values.Add("SolitaireLogic.col", [] { return ValueFormat::Int(SolitaireLogic::col); });
-    values.Add("SocialRedirects.FbShare", [] { return SocialRedirects::FbShare; });
-    values.Add("SocialRedirects.TwShare", [] { return SocialRedirects::TwShare; });
-    values.Add("UploadScreenShot.localImage", [] { return UploadScreenShot::localImage; });
+    values.Add("FlowManager.BoardLevel", FlowManager::BoardLevel);
+    values.Add("FlowManager.GameName", FlowManager::GameName);
+    values.Add("FlowManager.flow", FlowManager::flow);
+    values.Add("GsmeController.SinglePlayer", GsmeController::SinglePlayer);
+    values.Add("GsmeController.FristPlayerName", GsmeController::FristPlayerName);
+    values.Add("GsmeController.MaxKnown", GsmeController::MaxKnown);
+    values.Add("GsmeController.GridSelected", GsmeController::GridSelected);
+    values.Add("GsmeController.SoundAllowed", GsmeController::SoundAllowed);
+    values.Add("NoTakToLogic.row", NoTakToLogic::row);
+    values.Add("NoTakToLogic.col", NoTakToLogic::col);
+    values.Add("SolitaireLogic.row", SolitaireLogic::row);
+    values.Add("SolitaireLogic.col", SolitaireLogic::col);
+    values.Add("SocialRedirects.FbShare", SocialRedirects::FbShare);
+    values.Add("SocialRedirects.TwShare", SocialRedirects::TwShare);
+    values.Add("UploadScreenShot.localImage", UploadScreenShot::localImage);
 }
 
 }  // namespace

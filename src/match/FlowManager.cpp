@@ -33,14 +33,14 @@ void FlowManager::Update() {
 }
 
 void FlowManager::DescribeFields(FieldTable& table) const {
-    table.AddOwner("MainPanelAnim", MainPanelAnim);
-    table.AddOwner("clickAud", clickAud);
-    table.AddRef("NextBtton", NextBtton);
-    table.AddText("State", State);
-    table.AddFlag("study", study);
-    table.AddFlag("contri", contri);
-    table.AddRef("gameSelectionFeild", gameSelectionFeild);
-    table.AddRef("Menufeild", Menufeild);
+    table.Add("MainPanelAnim", MainPanelAnim);
+    table.Add("clickAud", clickAud);
+    table.Add("NextBtton", NextBtton);
+    table.Add("State", State);
+    table.Add("study", study);
+    table.Add("contri", contri);
+    table.Add("gameSelectionFeild", gameSelectionFeild);
+    table.Add("Menufeild", Menufeild);
 }
 
 void FlowManager::PlayClick() {

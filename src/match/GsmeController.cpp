@@ -7,7 +7,6 @@
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SoundSource.h"
-#include "platform/ValueFormat.h"
 #include "solitaire/SolitaireLogic.h"
 
 bool GsmeController::SinglePlayer = false;
@@ -176,30 +175,28 @@ void GsmeController::ShowGameOverAnim() {
 }
 
 void GsmeController::DescribeFields(FieldTable& table) const {
-    table.Add("GamePanel", [this] { return ValueFormat::Ref(GamePanel); });
-    table.Add("Numbered", [this] { return ValueFormat::Ref(Numbered); });
-    table.Add("ScriptHandler", [this] { return ValueFormat::Ref(ScriptHandler); });
-    table.Add("audioManager",
-              [this] { return ValueFormat::Ref(audioManager ? &audioManager->element() : nullptr); });
-    table.Add("RulesText", [this] { return ValueFormat::Refs({RulesText[0], RulesText[1]}); });
-    table.Add("audIsOn", [this] { return ValueFormat::Bool(audIsOn); });
-    table.Add("GameText", [this] { return ValueFormat::Ref(GameText); });
-    table.Add("MaxSelection", [this] { return ValueFormat::Ref(MaxSelection); });
-    table.Add("allowed", [this] { return ValueFormat::Bool(allowed); });
-    table.Add("PlaywithUser", [this] { return ValueFormat::Ref(PlaywithUser); });
-    table.Add("PlaywithComp", [this] { return ValueFormat::Ref(PlaywithComp); });
-    table.Add("TurnUser", [this] { return ValueFormat::Ref(TurnUser); });
-    table.Add("TurnOther", [this] { return ValueFormat::Ref(TurnOther); });
-    table.Add("normal", [this] { return normal; });
-    table.Add("selected", [this] { return selected; });
-    table.Add("TurnStartWith", [this] { return ValueFormat::Ref(TurnStartWith); });
-    table.Add("Header", [this] { return ValueFormat::Ref(Header); });
-    table.Add("Rules", [this] { return ValueFormat::Ref(Rules ? &Rules->element() : nullptr); });
-    table.Add("GameOVR", [this] { return ValueFormat::Ref(GameOVR ? &GameOVR->element() : nullptr); });
-    table.Add("GlowParticle",
-              [this] { return ValueFormat::Ref(GlowParticle ? &GlowParticle->element() : nullptr); });
-    table.Add("audOn", [this] { return audOn; });
-    table.Add("audOff", [this] { return audOff; });
-    table.Add("AudImage", [this] { return ValueFormat::Ref(AudImage); });
-    table.Add("RulesSelect", [this] { return ValueFormat::Bool(RulesSelect); });
+    table.Add("GamePanel", GamePanel);
+    table.Add("Numbered", Numbered);
+    table.Add("ScriptHandler", ScriptHandler);
+    table.Add("audioManager", audioManager);
+    table.Add("RulesText", RulesText);
+    table.Add("audIsOn", audIsOn);
+    table.Add("GameText", GameText);
+    table.Add("MaxSelection", MaxSelection);
+    table.Add("allowed", allowed);
+    table.Add("PlaywithUser", PlaywithUser);
+    table.Add("PlaywithComp", PlaywithComp);
+    table.Add("TurnUser", TurnUser);
+    table.Add("TurnOther", TurnOther);
+    table.Add("normal", normal);
+    table.Add("selected", selected);
+    table.Add("TurnStartWith", TurnStartWith);
+    table.Add("Header", Header);
+    table.Add("Rules", Rules);
+    table.Add("GameOVR", GameOVR);
+    table.Add("GlowParticle", GlowParticle);
+    table.Add("audOn", audOn);
+    table.Add("audOff", audOff);
+    table.Add("AudImage", AudImage);
+    table.Add("RulesSelect", RulesSelect);
 }

@@ -7,31 +7,12 @@
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SoundSource.h"
-#include "platform/ValueFormat.h"
 #include "sharing/ScreenShotTaker.h"
 #include "sharing/SocialRedirects.h"
 #include "solitaire/SolitaireLogic.h"
 
 int NoTakToLogic::row = 0;
 int NoTakToLogic::col = 0;
-
-namespace {
-
-bool Playable(const Element* cell) {
-    return cell->tag != "Selected" && cell->tag != "Blocked";
-}
-
-std::vector<Element*> Flatten(const std::vector<std::vector<Element*>>& grid) {
-    std::vector<Element*> cells;
-    for (const auto& line : grid) cells.insert(cells.end(), line.begin(), line.end());
-    return cells;
-}
-
-std::vector<Element*> SlotList(const NoTakToLogic::Slots& slots) {
-    return {slots[0], slots[1]};
-}
-
-}  // namespace
 
 void NoTakToLogic::Start() {
     StartRoutine(StartSequence());
@@ -66,6 +47,8 @@ Routine NoTakToLogic::StartSequence() {
             ++k;
         }
     }
+    grid_ = GridMirror(GridMatrix, Height);
+    board_ = LineBoard(Height);
     TotalAvailableCell = Height * width;
     ShowCount();
     co_await WaitSeconds{0.2};
@@ -88,31 +71,38 @@ void NoTakToLogic::ShowCount() {
         AvailableCellCount->text = "Available Cell: " + std::to_string(TotalAvailableCell);
 }
 
-bool NoTakToLogic::InGrid(const Element* cell) const {
-    if (!cell) return false;
-    for (const auto& line : GridMatrix) {
-        for (const Element* entry : line) {
-            if (entry == cell) return true;
-        }
+bool NoTakToLogic::IsPlayable(const Element* cell) const {
+    const int index = grid_.Locate(cell);
+    return index != kNoCell && board_.IsFree(index);
+}
+
+void NoTakToLogic::Restore(const LineBoard& board) {
+    if (board.side() != grid_.side() || board.side() == 0) return;
+    board_ = board;
+    moves_.clear();
+    for (int index = 0; index < board.cellCount(); ++index) {
+        Element& cell = *grid_.At(index);
+        if (board.IsMarked(index)) moves_.push_back(index);
+        cell.tag = board.IsMarked(index) ? "Selected" : board.IsBlocked(index) ? "Blocked" : "Untagged";
+        cell.picture = board.IsMarked(index)    ? UserSprite
+                       : board.IsBlocked(index) ? MachineSprite
+                                                : unSelectedSprite;
     }
-    return false;
 }
 
 void NoTakToLogic::FindAdjacent(Element* Selected) {
-    GridMirror(GridMatrix, Height).Scan(Selected, GridMirror::FieldsOf(*this));
+    grid_.Scan(Selected, GridMirror::FieldsOf(*this));
 }
 
 void NoTakToLogic::SuperAI(bool JustChecking, std::vector<Element*>* arrayList) {
     if (TotalAvailableCell < 1) return;
     MachineStillNotGiven = true;
-    // The windows through the scanned mark, read from the direction arrays; the board's line rule says
-    // which of their cells to block.
-    const GridMirror grid(GridMatrix, Height);
-    const GridMirror::Reading scanned = grid.Read(GridMirror::FieldsOf(*this));
+    // The windows through the scanned mark; the board's line rule says which of their cells to block.
+    const LineWindows& windows = grid_.ScannedWindows();
     if (!JustChecking) {
-        for (int cell : scanned.board.Blocks(scanned.windows)) MakeSlectionInBoard("Computer", grid.At(cell));
+        for (int cell : board_.Blocks(windows)) MakeSlectionInBoard("Computer", grid_.At(cell));
     } else if (arrayList) {
-        for (int cell : scanned.board.Threats(scanned.windows)) arrayList->push_back(grid.At(cell));
+        for (int cell : board_.Threats(windows)) arrayList->push_back(grid_.At(cell));
     }
     MachineStillNotGiven = false;
     FlashOut();
@@ -121,18 +111,16 @@ void NoTakToLogic::SuperAI(bool JustChecking, std::vector<Element*>* arrayList) 
 
 void NoTakToLogic::PossibilityCheckForMachine() {
     MainHolder = 0;
-    for (int r = 0; r < Height; ++r) {
-        for (int c = 0; c < width; ++c) {
-            Element* cell = GridMatrix[r][c];
-            if (Playable(cell)) AvailableCellHolder[static_cast<std::size_t>(MainHolder++)] = cell;
-        }
+    for (int index = 0; index < board_.cellCount(); ++index) {
+        if (board_.IsFree(index))
+            AvailableCellHolder[static_cast<std::size_t>(MainHolder++)] = grid_.At(index);
     }
     TotalAvailableCell = MainHolder;
     ShowCount();
 }
 
 void NoTakToLogic::FlashOut() {
-    GridMirror::Empty(GridMirror::FieldsOf(*this));
+    grid_.Empty(GridMirror::FieldsOf(*this));
 }
 
 void NoTakToLogic::UserTurn(Element* gmObj) {
@@ -141,8 +129,7 @@ void NoTakToLogic::UserTurn(Element* gmObj) {
         if (solitaire) solitaire->UserTurn(gmObj);
         return;
     }
-    if (!StartIsClear || !InGrid(gmObj)) return;
-    if (gmObj->tag == "Selected" || gmObj->tag == "Blocked") return;
+    if (!StartIsClear || !IsPlayable(gmObj)) return;
     if (MachineStillNotGiven || InputIsNotAllowed || ComputerHasNotGiven) return;
     if (GsmeController::SinglePlayer) {
         machineTurn = true;
@@ -161,7 +148,12 @@ void NoTakToLogic::UserTurn(Element* gmObj) {
 void NoTakToLogic::MakeSlectionInBoard(const std::string& member, Element* gmObj) {
     if (TotalAvailableCell < 1 || !gmObj) return;
     const bool mark = member == "User" || member == "Machine" || member == "First" || member == "Second";
+    const int index = grid_.Locate(gmObj);
     if (mark) {
+        if (index != kNoCell && !board_.IsMarked(index)) {
+            board_.Mark(index);
+            moves_.push_back(index);
+        }
         gmObj->picture = UserSprite;
         gmObj->tag = "Selected";
         if (member == "Machine") {
@@ -170,6 +162,7 @@ void NoTakToLogic::MakeSlectionInBoard(const std::string& member, Element* gmObj
             Blink(*gmObj, true);
         }
     } else if (member == "Computer") {
+        if (index != kNoCell) board_.Block(index);
         MachineStillNotGiven = false;
         gmObj->picture = MachineSprite;
         Blink(*gmObj, false);
@@ -247,66 +240,35 @@ std::string NoTakToLogic::ShowOutcome() {
 }
 
 void NoTakToLogic::DescribeFields(FieldTable& table) const {
-    auto flag = [&table](const char* name, const bool& value) {
-        table.Add(name, [&value] { return ValueFormat::Bool(value); });
-    };
-    auto number = [&table](const char* name, const int& value) {
-        table.Add(name, [&value] { return ValueFormat::Int(value); });
-    };
-    auto ref = [&table](const char* name, Element* const& value) {
-        table.Add(name, [&value] { return ValueFormat::Ref(value); });
-    };
-    auto picture = [&table](const char* name, const std::string& value) {
-        table.Add(name, [&value] { return value; });
-    };
-    auto slots = [&table](const char* name, const Slots& value) {
-        table.Add(name, [&value] { return ValueFormat::Refs(SlotList(value)); });
-    };
-    flag("machineTurn", machineTurn);
-    flag("InputIsNotAllowed", InputIsNotAllowed);
-    flag("MachineStillNotGiven", MachineStillNotGiven);
-    table.Add("InstanceHoldList", [this] { return ValueFormat::Refs(InstanceHoldList); });
-    flag("GameOver", GameOver);
-    ref("AvailableCellCount", AvailableCellCount);
-    picture("UserSprite", UserSprite);
-    picture("MachineSprite", MachineSprite);
-    picture("unSelectedSprite", unSelectedSprite);
-    ref("ins", ins);
-    ref("GamePanel", GamePanel);
-    table.Add("solitaire", [this] { return ValueFormat::Ref(solitaire ? &solitaire->element() : nullptr); });
-    ref("blink", blink);
-    ref("GameOverPanel", GameOverPanel);
-    table.Add("GridMatrix", [this] { return ValueFormat::Refs(Flatten(GridMatrix)); });
-    table.Add("AvailableCellHolder", [this] { return ValueFormat::Refs(AvailableCellHolder); });
-    number("MainHolder", MainHolder);
-    slots("DiagonalTopLeft", DiagonalTopLeft);
-    slots("DiagonalTopRight", DiagonalTopRight);
-    slots("DiagonalBottomLeft", DiagonalBottomLeft);
-    slots("DiagonalBottomRight", DiagonalBottomRight);
-    slots("VerticalTop", VerticalTop);
-    slots("VerticalBottom", VerticalBottom);
-    slots("HorizontalLeft", HorizontalLeft);
-    slots("HorizontalRight", HorizontalRight);
-    number("Height", Height);
-    number("width", width);
-    number("k", k);
-    number("TotalAvailableCell", TotalAvailableCell);
-    number("posRow", posRow);
-    number("posCol", posCol);
-    flag("ComputerHasNotGiven", ComputerHasNotGiven);
-    number("HoldInstanceRow", HoldInstanceRow);
-    number("HoldInstanceCol", HoldInstanceCol);
-    flag("FirstUserTurn", FirstUserTurn);
-    flag("StartIsClear", StartIsClear);
-    number("AiCheckingDoneForAll", AiCheckingDoneForAll);
-    flag("ComputerIsGivingFirst", ComputerIsGivingFirst);
-    table.Add("audioManager",
-              [this] { return ValueFormat::Ref(audioManager ? &audioManager->element() : nullptr); });
-    ref("NotakToWin", NotakToWin);
-    ref("NoTakToLose", NoTakToLose);
-    ref("yourSelection", yourSelection);
-    ref("machineSelection", machineSelection);
-    table.Add("ClickAud", [this] { return ValueFormat::Ref(ClickAud ? &ClickAud->element() : nullptr); });
-    table.Add("gsmeController",
-              [this] { return ValueFormat::Ref(gsmeController ? &gsmeController->element() : nullptr); });
+    table.Add("machineTurn", machineTurn);
+    table.Add("InputIsNotAllowed", InputIsNotAllowed);
+    table.Add("MachineStillNotGiven", MachineStillNotGiven);
+    table.Add("InstanceHoldList", InstanceHoldList);
+    table.Add("GameOver", GameOver);
+    table.Add("AvailableCellCount", AvailableCellCount);
+    table.Add("UserSprite", UserSprite);
+    table.Add("MachineSprite", MachineSprite);
+    table.Add("unSelectedSprite", unSelectedSprite);
+    table.Add("ins", ins);
+    table.Add("GamePanel", GamePanel);
+    table.Add("solitaire", solitaire);
+    table.Add("blink", blink);
+    table.Add("GameOverPanel", GameOverPanel);
+    table.Add("GridMatrix", GridMatrix);
+    table.Add("AvailableCellHolder", AvailableCellHolder);
+    table.Add("MainHolder", MainHolder);
+    GridMirror::DescribeScan(table, *this);
+    table.Add("TotalAvailableCell", TotalAvailableCell);
+    table.Add("ComputerHasNotGiven", ComputerHasNotGiven);
+    table.Add("FirstUserTurn", FirstUserTurn);
+    table.Add("StartIsClear", StartIsClear);
+    table.Add("AiCheckingDoneForAll", AiCheckingDoneForAll);
+    table.Add("ComputerIsGivingFirst", ComputerIsGivingFirst);
+    table.Add("audioManager", audioManager);
+    table.Add("NotakToWin", NotakToWin);
+    table.Add("NoTakToLose", NoTakToLose);
+    table.Add("yourSelection", yourSelection);
+    table.Add("machineSelection", machineSelection);
+    table.Add("ClickAud", ClickAud);
+    table.Add("gsmeController", gsmeController);
 }

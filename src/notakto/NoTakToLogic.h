@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "board/CellList.h"
-#include "board/GridMirror.h"
-#include "notakto/MachineBoard.h"
+#include "board/LineBoard.h"
+#include "match/GridMirror.h"
+#include "notakto/MachinePlayouts.h"
 #include "platform/Component.h"
 #include "platform/Element.h"
 
@@ -16,7 +17,9 @@ class SoundSource;
 
 // The Notakto component of the game screen: the board grid and its cell tags, the neighbour scan, the
 // blocked-cell marking, turns and placement, the end-of-game check and the machine opponent. Every press
-// on a board cell, in either game, enters through UserTurn.
+// on a board cell, in either game, enters through UserTurn. The board model is the truth of the game: a
+// mark or a block changes it, and the cells' tags and pictures, the direction arrays and the counts are
+// written from what changed.
 class NoTakToLogic : public Component {
   public:
     using Slots = std::array<Element*, 2>;
@@ -107,14 +110,22 @@ class NoTakToLogic : public Component {
                    const MachineSlots& VerticalBottom);
     // The machine's mark on the cell, then the blocked-cell marking and the end-of-game check.
     void MachineMove(Element* cell);
-    // Takes the board as the playouts see it. The first playout of an analysis does this (a later one only
-    // when the list or the playable count differ), and the simulated scans read what was taken.
-    void TakeMachineBoard(const std::vector<Element*>& candidates);
-    const MachineBoard& machineBoard() const { return machineBoard_; }
+    // Prepares the playouts of the candidates on the board as it stands. An analysis does this once its
+    // list is complete; a playout whose list or board differ from the prepared ones prepares them afresh.
+    void PreparePlayouts(const std::vector<Element*>& candidates);
+
+    // The board model, and the marked cells in the order they were marked (both sides').
+    const LineBoard& board() const { return board_; }
+    const std::vector<int>& moves() const { return moves_; }
+    // Puts the built grid into the position: the model becomes the board, and every cell's tag and picture
+    // are written from it. The marks' order is not known, so moves() lists them row by row. A board of
+    // another size than the grid changes nothing.
+    void Restore(const LineBoard& board);
 
   private:
     bool HasBoard() const;
-    bool InGrid(const Element* cell) const;
+    // Is the cell in the grid and free on the board?
+    bool IsPlayable(const Element* cell) const;
     void ShowCount();
     // Shows the outcome of the ended game, plays its sound and returns its result text for the links.
     std::string ShowOutcome();
@@ -122,5 +133,8 @@ class NoTakToLogic : public Component {
 
     void StartAnalysis();
 
-    MachineBoard machineBoard_;
+    GridMirror grid_;
+    LineBoard board_;
+    std::vector<int> moves_;
+    MachinePlayouts playouts_;
 };

@@ -9,10 +9,6 @@ constexpr int kFewestAnalysed = 2;
 constexpr int kMostAnalysed = 10;
 constexpr int kPlayoutsPerCandidate = 100;
 
-bool Playable(const Element* cell) {
-    return cell && cell->tag != "Selected" && cell->tag != "Blocked";
-}
-
 int Streak(const Element* cell) {
     const WinStreak* streak = cell ? cell->GetComponent<WinStreak>() : nullptr;
     return streak ? streak->Winstreak : 0;
@@ -35,7 +31,7 @@ void NoTakToLogic::FasterCheck() {
     const int index = engine().RandomRange(0, total);
     if (index < 0 || index >= static_cast<int>(AvailableCellHolder.size())) return;
     ins = AvailableCellHolder[index];
-    if (!Playable(ins)) return;
+    if (!IsPlayable(ins)) return;
     MachineMove(ins);
 }
 
@@ -44,14 +40,14 @@ void NoTakToLogic::StartAnalysis() {
     AiCheckingDoneForAll = 0;
     StopRoutines("SpecialAiCheckForComputer");
     StopRoutines("HundredCheck");
-    machineBoard_.Forget();
     for (int i = 0; i < TotalAvailableCell && i < static_cast<int>(AvailableCellHolder.size()); ++i) {
         Element* candidate = AvailableCellHolder[i];
-        if (!Playable(candidate)) continue;
+        if (!IsPlayable(candidate)) continue;
         InstanceHoldList.push_back(candidate);
         if (!candidate->GetComponent<WinStreak>()) candidate->AddComponent<WinStreak>();
         StartRoutine(SpecialAiCheckForComputer(candidate, InstanceHoldList), "SpecialAiCheckForComputer");
     }
+    PreparePlayouts(InstanceHoldList);
 }
 
 Routine NoTakToLogic::SpecialAiCheckForComputer(Element* obj, std::vector<Element*>& ObjLst) {
@@ -99,50 +95,21 @@ void NoTakToLogic::MachineMove(Element* cell) {
     CheckIfWinOrLoss();
 }
 
-void NoTakToLogic::TakeMachineBoard(const std::vector<Element*>& candidates) {
-    machineBoard_.Take(GridMatrix, Height, candidates, TotalAvailableCell);
+void NoTakToLogic::PreparePlayouts(const std::vector<Element*>& candidates) {
+    playouts_.Prepare(grid_, board_, candidates);
 }
 
 bool NoTakToLogic::Playout(Element* candidate, const std::vector<Element*>& candidates) {
-    if (!machineBoard_.TakenFor(candidates, TotalAvailableCell)) TakeMachineBoard(candidates);
-    const MachineBoard& board = machineBoard_;
-    const int first = board.IndexOf(candidate);
-    if (first == kNoCell || !board.candidates().Has(first)) return false;
-    // The free cells, kept packed so that a draw takes one directly: only candidates are ever marked or
-    // blocked, and after a recount the candidates are the playable cells, so their number is the playable
-    // count less the playout's marks and blocks. Each free cell has the same chance, as with draws over the
-    // whole list repeated until one hits a free cell.
-    std::array<int, MachineBoard::kMaxCells> freeCells;
-    std::array<int, MachineBoard::kMaxCells> slotOf;
-    int freeCount = board.candidateCount();
-    for (int rank = 0; rank < freeCount; ++rank) {
-        freeCells[rank] = board.Candidate(rank);
-        slotOf[freeCells[rank]] = rank;
-    }
-    const auto take = [&](int cell) {
-        const int slot = slotOf[cell];
-        freeCells[slot] = freeCells[--freeCount];
-        slotOf[freeCells[slot]] = slot;
-    };
-    LineBoard position = board.start();
-    bool lastMark = false;
-    for (int cell = first; cell != kNoCell;) {
-        take(cell);
-        lastMark = !lastMark;
-        // A mark whose lines cannot block anything, or after which the playout ends anyway, is only marked.
-        if (freeCount >= 1 && board.CanBlock(cell)) {
-            for (int blocked : position.Place(cell)) take(blocked);
-        } else {
-            position.Mark(cell);
-        }
-        cell = freeCount == 0 ? kNoCell : freeCells[freeCount == 1 ? 0 : engine().RandomRange(0, freeCount)];
-    }
-    return lastMark;
+    if (!playouts_.PreparedFor(board_, candidates)) PreparePlayouts(candidates);
+    const int rank = playouts_.RankOf(candidate);
+    if (rank < 0) return false;
+    Engine& engine = this->engine();
+    return playouts_.playouts().Run(rank, [&engine](int count) { return engine.RandomRange(0, count); });
 }
 
 void NoTakToLogic::FindAdjacentForMachine(int Selected, CellList& OccupiedList, CellList& blockedList) {
-    const MachineBoard& board = machineBoard_;
-    const Neighbourhood& around = LineGeometry::Around(board.side(), board.Contains(Selected) ? Selected : 0);
+    const Neighbourhood& around =
+        LineGeometry::Around(board_.side(), board_.Contains(Selected) ? Selected : 0);
     MachineAI(OccupiedList, blockedList, around.slots[kDiagonalTopLeft], around.slots[kDiagonalBottomLeft],
               around.slots[kDiagonalTopRight], around.slots[kDiagonalBottomRight],
               around.slots[kHorizontalRight], around.slots[kHorizontalLeft], around.slots[kVerticalTop],
@@ -155,9 +122,8 @@ void NoTakToLogic::MachineAI(const CellList& arrayList, CellList& blockedList,
                              const MachineSlots& HorizontalRight, const MachineSlots& HorizontalLeft,
                              const MachineSlots& VerticalTop, const MachineSlots& VerticalBottom) {
     // The playout's position: cells of arrayList count as marked, cells of blockedList as blocked.
-    const LineBoard& start = machineBoard_.start();
-    const LineBoard position(start.side(), start.marked().With(arrayList.members()),
-                             start.blocked().With(blockedList.members()));
+    const LineBoard position(board_.side(), board_.marked().With(arrayList.members()),
+                             board_.blocked().With(blockedList.members()));
     Neighbourhood around;
     around.slots[kDiagonalTopLeft] = DiagonalTopLeft;
     around.slots[kDiagonalTopRight] = DiagonalTopRight;

@@ -20,3 +20,8 @@ void TurnIndicator::Update() {
     const std::string& picture = own ? ownTurnPicture : otherTurnPicture;
     if (!picture.empty()) label->picture = picture;
 }
+
+void TurnIndicator::DescribeFields(FieldTable& table) const {
+    table.Add("logic", logic);
+    table.Add("label", label);
+}

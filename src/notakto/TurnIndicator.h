@@ -14,6 +14,7 @@ class TurnIndicator : public Component {
   public:
     const char* ClassName() const override { return "TurnIndicator"; }
     void Update() override;
+    void DescribeFields(FieldTable& table) const override;
 
     NoTakToLogic* logic = nullptr;
     Element* label = nullptr;

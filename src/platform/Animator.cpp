@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/ValueFormat.h"
 
 namespace {
 constexpr float kSnap = 1e-4f;
@@ -90,5 +89,5 @@ void Animator::Retarget(const Element& target, Rect hidden, Rect shown) {
 }
 
 void Animator::DescribeFields(FieldTable& table) const {
-    table.Add("speed", [this] { return ValueFormat::Number(speed); });
+    table.Add("speed", speed);
 }

@@ -1,66 +1,85 @@
 #pragma once
+#include <array>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <vector>
 
-#include "platform/ValueFormat.h"
+#include "platform/Color.h"
 
+class Component;
 class Element;
 
-// Named read-outs of a component's fields or of process-wide values, already formatted for the driver.
-// A field that references an element can also hand out the element itself, so that a reader can follow
-// it to the element's own state or to the fields of the components on it.
+// What a field holds at the moment it is read: a flag, an integer, a number, a text as it stands, a text
+// that may hold none, a reference to an element (a component stands for the element it sits on), or a list
+// of references or of texts.
+using FieldValue = std::variant<bool, long long, float, std::string, std::optional<std::string>,
+                                const Element*, std::vector<const Element*>, std::vector<std::string>>;
+
+// Named read-outs of a component's fields, or of process-wide values, for the driver. A field is described
+// by handing it in: its type says how it reads, and a reference can be followed to the element it holds.
+// Fields are read through references, so they must outlive the table; a temporary is refused.
 class FieldTable {
   public:
-    using Reader = std::function<std::string()>;
-    using ElementReader = std::function<const Element*()>;
+    using Reader = std::function<FieldValue()>;
 
-    void Add(const std::string& name, Reader reader) { readers_[name] = std::move(reader); }
-    // A reference field: read as the element's name ("none" when it holds none).
-    void AddElement(const std::string& name, ElementReader reader) {
-        readers_[name] = [reader] { return ValueFormat::Ref(reader()); };
-        elements_[name] = std::move(reader);
-    }
-
-    // Read-outs of fields that outlive the table.
-    void AddFlag(const std::string& name, const bool& field) {
-        Add(name, [&field] { return ValueFormat::Bool(field); });
-    }
-    void AddNumber(const std::string& name, const int& field) {
-        Add(name, [&field] { return ValueFormat::Int(field); });
-    }
-    void AddText(const std::string& name, const std::string& field) {
-        Add(name, [&field] { return field; });
-    }
-    void AddRef(const std::string& name, Element* const& field) {
-        AddElement(name, [&field] { return field; });
-    }
-    // A list or array of elements.
-    template <class Elements>
-    void AddRefs(const std::string& name, const Elements& field) {
-        Add(name, [&field] { return ValueFormat::Refs(std::vector<Element*>(field.begin(), field.end())); });
-    }
+    void Add(const std::string& name, const bool& field);
+    void Add(const std::string& name, const int& field);
+    void Add(const std::string& name, const float& field);
+    void Add(const std::string& name, const std::string& field);
+    void Add(const std::string& name, const std::optional<std::string>& field);
+    // The four channels as numbers.
+    void Add(const std::string& name, const Color& field);
+    void Add(const std::string& name, Element* const& field);
+    void Add(const std::string& name, const std::weak_ptr<Element>& field);
     // A component reads as the element it sits on.
     template <class Owned>
-    void AddOwner(const std::string& name, Owned* const& field) {
-        AddElement(name, [&field]() -> const Element* { return field ? &field->element() : nullptr; });
+    requires std::is_base_of_v<Component, Owned>
+    void Add(const std::string& name, Owned* const& field) {
+        AddComputed(name, [&field]() -> FieldValue {
+            return static_cast<const Element*>(field ? &field->element() : nullptr);
+        });
     }
+    void Add(const std::string& name, const std::vector<Element*>& field);
+    // A grid reads row by row.
+    void Add(const std::string& name, const std::vector<std::vector<Element*>>& field);
+    template <std::size_t N>
+    void Add(const std::string& name, const std::array<Element*, N>& field) {
+        AddComputed(name, [&field]() -> FieldValue {
+            return std::vector<const Element*>(field.begin(), field.end());
+        });
+    }
+    template <std::size_t N>
+    void Add(const std::string& name, const std::array<std::string, N>& field) {
+        AddComputed(
+            name, [&field]() -> FieldValue { return std::vector<std::string>(field.begin(), field.end()); });
+    }
+    template <class Other>
+    void Add(const std::string& name, const Other& field) = delete;
+    template <class Other>
+    void Add(const std::string& name, const Other&& field) = delete;
 
-    std::optional<std::string> Read(const std::string& name) const {
-        auto found = readers_.find(name);
-        if (found == readers_.end()) return std::nullopt;
-        return found->second();
-    }
+    // A value worked out each time it is read rather than held in a field.
+    void AddComputed(const std::string& name, Reader reader);
+
+    // The names in the order they were described.
+    std::vector<std::string> Names() const;
+    std::optional<FieldValue> Value(const std::string& name) const;
+    // The value as the driver prints it.
+    std::optional<std::string> Read(const std::string& name) const;
     // The element a reference field holds (null when it holds none); nothing for another kind of field.
-    std::optional<const Element*> ReadElement(const std::string& name) const {
-        auto found = elements_.find(name);
-        if (found == elements_.end()) return std::nullopt;
-        return found->second();
-    }
+    std::optional<const Element*> ReadElement(const std::string& name) const;
+
+    // Booleans true/false, integers in decimal, numbers in their shortest form, a text as it stands or
+    // "none", a reference as the element's name or "none", a list as its entries separated by spaces.
+    static std::string Format(const FieldValue& value);
 
   private:
-    std::map<std::string, Reader> readers_;
-    std::map<std::string, ElementReader> elements_;
+    const Reader* Find(const std::string& name) const;
+
+    std::vector<std::pair<std::string, Reader>> fields_;
 };

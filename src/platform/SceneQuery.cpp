@@ -28,12 +28,14 @@ Element* FirstActiveInTree(Element& node, const Wanted& wanted) {
 std::optional<std::string> ReadMember(const Element& element, const std::string& path);
 
 // A field of the table, or with "field.member" the member of the element that the reference field holds.
+// A process-wide value's name holds a dot of its own, so each dot is tried in turn.
 std::optional<std::string> ReadPath(const FieldTable& table, const std::string& path) {
-    const std::size_t dot = path.find('.');
-    if (dot == std::string::npos) return table.Read(path);
-    const std::optional<const Element*> target = table.ReadElement(path.substr(0, dot));
-    if (!target || !*target) return std::nullopt;
-    return ReadMember(**target, path.substr(dot + 1));
+    if (auto value = table.Read(path)) return value;
+    for (std::size_t dot = path.find('.'); dot != std::string::npos; dot = path.find('.', dot + 1)) {
+        const std::optional<const Element*> target = table.ReadElement(path.substr(0, dot));
+        if (target) return *target ? ReadMember(**target, path.substr(dot + 1)) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // An element's own press switch and visibility, else a field of the first component on it that has it.
@@ -112,5 +114,5 @@ std::optional<std::string> SceneQuery::ReadField(const std::string& className,
             if (auto value = ReadPath(table, field)) return value;
         }
     }
-    return engine_.processValues().Read(className + "." + field);
+    return ReadPath(engine_.processValues(), className + "." + field);
 }

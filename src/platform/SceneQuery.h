@@ -26,8 +26,9 @@ class SceneQuery {
     // The board's rows, top first, one mark a cell: 'X' selected, '#' blocked, '.' free.
     static std::vector<std::string> BoardRows(const Element& board);
     // Field of the first component named className that describes it, else the process-wide value
-    // "className.field", else nothing. A field "reference.member" follows a reference field to the element
-    // it holds: its "interactable" or "active", else a field of a component on it ("MainPanelAnim.speed").
+    // "className.field", else nothing. A field "reference.member" follows a reference field (a component's
+    // or a process-wide one) to the element it holds: its "interactable" or "active", else a field of a
+    // component on it ("MainPanelAnim.speed").
     std::optional<std::string> ReadField(const std::string& className, const std::string& field) const;
 
   private:

@@ -88,7 +88,7 @@ std::string Ref(const Element* element) {
     return element ? element->name : "none";
 }
 
-std::string Refs(const std::vector<Element*>& elements) {
+std::string Refs(const std::vector<const Element*>& elements) {
     std::string joined;
     for (const Element* element : elements) {
         if (!joined.empty()) joined += ' ';

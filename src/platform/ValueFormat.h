@@ -21,5 +21,5 @@ std::string Number(float value);
 std::optional<double> Decimal(const std::string& text);
 std::string Text(const std::optional<std::string>& value);
 std::string Ref(const Element* element);
-std::string Refs(const std::vector<Element*>& elements);
+std::string Refs(const std::vector<const Element*>& elements);
 }  // namespace ValueFormat

@@ -1,7 +1,6 @@
 #include "sharing/UploadScreenShot.h"
 
 #include "platform/Engine.h"
-#include "platform/ValueFormat.h"
 #include "sharing/ScreenShotTaker.h"
 
 std::string UploadScreenShot::localImage;
@@ -31,5 +30,5 @@ Routine UploadScreenShot::LoadImageFromFile() {
 }
 
 void UploadScreenShot::DescribeFields(FieldTable& table) const {
-    table.Add("screenShot", [this] { return ValueFormat::Ref(screenShot); });
+    table.Add("screenShot", screenShot);
 }

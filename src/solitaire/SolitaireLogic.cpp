@@ -7,7 +7,6 @@
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
-#include "platform/ValueFormat.h"
 
 int SolitaireLogic::row = 0;
 int SolitaireLogic::col = 0;
@@ -48,18 +47,16 @@ Routine SolitaireLogic::StartSequence() {
         }
         TotalAvailableCell = Height * width;
         grid_ = GridMirror(GridMatrix, Height);
+        board_ = LineBoard(Height);
     }
     StartIsClear = true;
 }
 
-bool SolitaireLogic::InGrid(const Element* cell) const {
-    return grid_.Locate(cell) != kNoCell;
-}
-
 void SolitaireLogic::UserTurn(Element* gmObj) {
-    if (!StartIsClear || !InGrid(gmObj)) return;
-    if (gmObj->tag == "Blocked") return;
-    if (gmObj->tag == "Selected") {
+    const int index = grid_.Locate(gmObj);
+    if (!StartIsClear || index == kNoCell) return;
+    if (board_.IsBlocked(index)) return;
+    if (board_.IsMarked(index)) {
         ReTurn(gmObj);
         return;
     }
@@ -69,12 +66,15 @@ void SolitaireLogic::UserTurn(Element* gmObj) {
 }
 
 void SolitaireLogic::MakeSlectionInBoard(const std::string& member, Element* gmObj) {
-    if (!gmObj) return;
+    const int index = grid_.Locate(gmObj);
+    if (index == kNoCell) return;
     if (member == "User") {
+        if (!board_.IsMarked(index)) selectionOrder_.push_back(index);
+        board_.Mark(index);
         gmObj->picture = UserSprite;
         gmObj->tag = "Selected";
-        selectionOrder_.push_back(gmObj);
     } else if (member == "Computer") {
+        board_.Block(index);
         gmObj->picture = MachineSprite;
         Blink(*gmObj);
         gmObj->tag = "Blocked";
@@ -99,18 +99,11 @@ void SolitaireLogic::FindAdjacent(Element* Selected, bool) {
 }
 
 void SolitaireLogic::TotalCellRemain() {
-    int taken = 0;
-    for (const auto& line : GridMatrix) {
-        for (const Element* cell : line) taken += cell->tag == "Selected" || cell->tag == "Blocked";
-    }
-    TotalAvailableCell = Height * width - taken;
+    TotalAvailableCell = Height * width - board_.marked().With(board_.blocked()).Count();
 }
 
 void SolitaireLogic::Numbering(bool) {
-    int selected = 0;
-    for (const auto& line : GridMatrix) {
-        for (const Element* cell : line) selected += cell->tag == "Selected";
-    }
+    const int selected = board_.marked().Count();
     if (selected >= 1) {
         if (NumberText) NumberText->text = "Your Selection: " + std::to_string(selected);
         MainCount = selected;
@@ -124,7 +117,8 @@ void SolitaireLogic::ShowNumbers() {
     }
     if (!useNum) return;
     int number = 0;
-    for (Element* cell : selectionOrder_) {
+    for (int index : selectionOrder_) {
+        Element* cell = grid_.At(index);
         cell->text = std::to_string(++number);
         cell->textSize = static_cast<float>(fontSize) * kFontScale;
         cell->textBold = true;
@@ -139,35 +133,42 @@ void SolitaireLogic::SelectNumbering(Element* image) {
 }
 
 void SolitaireLogic::SuperAI() {
-    const GridMirror::Reading scanned = grid_.Read(GridMirror::FieldsOf(*this));
-    for (int cell : scanned.board.Blocks(scanned.windows)) MakeSlectionInBoard("Computer", grid_.At(cell));
+    for (int cell : board_.Blocks(grid_.ScannedWindows())) MakeSlectionInBoard("Computer", grid_.At(cell));
     FlashOut();
 }
 
 void SolitaireLogic::FlashOut() {
-    GridMirror::Empty(GridMirror::FieldsOf(*this));
+    grid_.Empty(GridMirror::FieldsOf(*this));
 }
 
 void SolitaireLogic::ReTurn(Element* gmObj) {
-    std::size_t n = blockedCell.size();
+    const int withdrawn = grid_.Locate(gmObj);
+    if (withdrawn == kNoCell) return;
+    const CellSet freed = board_.Withdraw(withdrawn);
     CancelSelection(gmObj);
     --MainCount;
     if (NumberText) NumberText->text = "Your Selection: " + std::to_string(MainCount);
     ++TotalAvailableCell;
-    // Each freeing starts again at the head of the list, so cells are freed in list order and the cells
-    // kept keep their order.
-    while (n >= 1) {
-        std::size_t i = 0;
-        while (i < n) {
-            FindAdjacent(blockedCell[i], false);
-            if (!CellToBeReset()) break;
-            ++i;
+    if (!blockedCell.empty()) {
+        // The freed cells leave the list in its order and the cells kept keep theirs. The scan fields end
+        // as a rescan of the list, one blocked cell after another, leaves them: on the last cell kept, or,
+        // with none kept, on the last one freed, and the direction arrays emptied.
+        Element* lastScanned = blockedCell.back();
+        std::vector<const Element*> freedCells;
+        freed.ForEach([&](int index) { freedCells.push_back(grid_.At(index)); });
+        std::vector<Element*> kept;
+        for (Element* cell : blockedCell) {
+            if (std::find(freedCells.begin(), freedCells.end(), cell) == freedCells.end()) {
+                kept.push_back(cell);
+                continue;
+            }
+            CancelSelection(cell);
+            ++TotalAvailableCell;
         }
-        if (i == n) break;
-        CancelSelection(blockedCell[i]);
-        blockedCell.erase(blockedCell.begin() + static_cast<std::ptrdiff_t>(i));
-        n = blockedCell.size();
-        ++TotalAvailableCell;
+        blockedCell = std::move(kept);
+        if (!blockedCell.empty()) lastScanned = blockedCell.back();
+        FindAdjacent(lastScanned, false);
+        FlashOut();
     }
     GameOver = false;
     ShowNumbers();
@@ -176,58 +177,33 @@ void SolitaireLogic::ReTurn(Element* gmObj) {
 void SolitaireLogic::CancelSelection(Element* gmObj) {
     gmObj->picture = SelectUnselect[2];
     gmObj->tag = "Untagged";
-    selectionOrder_.erase(std::remove(selectionOrder_.begin(), selectionOrder_.end(), gmObj),
+    const int index = grid_.Locate(gmObj);
+    selectionOrder_.erase(std::remove(selectionOrder_.begin(), selectionOrder_.end(), index),
                           selectionOrder_.end());
 }
 
-bool SolitaireLogic::CellToBeReset() {
-    const GridMirror::Reading scanned = grid_.Read(GridMirror::FieldsOf(*this));
-    const bool completes = scanned.board.Completes(scanned.windows);
-    FlashOut();
-    return completes;
-}
-
 void SolitaireLogic::DescribeFields(FieldTable& table) const {
-    table.AddRefs("blockedCell", blockedCell);
-    table.AddOwner("audioManager", audioManager);
-    table.AddFlag("useNum", useNum);
-    table.AddFlag("GameOver", GameOver);
-    table.AddText("UserSprite", UserSprite);
-    table.AddText("MachineSprite", MachineSprite);
-    table.AddRef("GamePanel", GamePanel);
-    table.AddRef("blink", blink);
-    table.AddRef("GameOverPanel", GameOverPanel);
-    table.Add("GridMatrix", [this] {
-        std::vector<Element*> cells;
-        for (const auto& line : GridMatrix) cells.insert(cells.end(), line.begin(), line.end());
-        return ValueFormat::Refs(cells);
-    });
-    table.AddRefs("DiagonalTopLeft", DiagonalTopLeft);
-    table.AddRefs("DiagonalTopRight", DiagonalTopRight);
-    table.AddRefs("DiagonalBottomLeft", DiagonalBottomLeft);
-    table.AddRefs("DiagonalBottomRight", DiagonalBottomRight);
-    table.AddRefs("VerticalTop", VerticalTop);
-    table.AddRefs("VerticalBottom", VerticalBottom);
-    table.AddRefs("HorizontalLeft", HorizontalLeft);
-    table.AddRefs("HorizontalRight", HorizontalRight);
-    table.AddNumber("Height", Height);
-    table.AddNumber("width", width);
-    table.AddNumber("k", k);
-    table.AddNumber("TotalAvailableCell", TotalAvailableCell);
-    table.AddNumber("posRow", posRow);
-    table.AddNumber("posCol", posCol);
-    table.AddNumber("HoldInstanceRow", HoldInstanceRow);
-    table.AddNumber("HoldInstanceCol", HoldInstanceCol);
-    table.AddRef("NumberText", NumberText);
-    table.AddRef("MaxedOutGameOver", MaxedOutGameOver);
-    table.AddRef("YourSlectionGameOver", YourSlectionGameOver);
-    table.Add("SelectUnselect",
-              [this] { return SelectUnselect[0] + " " + SelectUnselect[1] + " " + SelectUnselect[2]; });
-    table.AddFlag("StartIsClear", StartIsClear);
-    table.AddOwner("gsmeController", gsmeController);
-    table.AddRef("Congrast", Congrast);
-    table.AddRef("Sorry", Sorry);
-    table.AddOwner("noTakToLogic", noTakToLogic);
-    table.AddNumber("MainCount", MainCount);
-    table.AddNumber("fontSize", fontSize);
+    table.Add("blockedCell", blockedCell);
+    table.Add("audioManager", audioManager);
+    table.Add("useNum", useNum);
+    table.Add("GameOver", GameOver);
+    table.Add("UserSprite", UserSprite);
+    table.Add("MachineSprite", MachineSprite);
+    table.Add("GamePanel", GamePanel);
+    table.Add("blink", blink);
+    table.Add("GameOverPanel", GameOverPanel);
+    table.Add("GridMatrix", GridMatrix);
+    GridMirror::DescribeScan(table, *this);
+    table.Add("TotalAvailableCell", TotalAvailableCell);
+    table.Add("NumberText", NumberText);
+    table.Add("MaxedOutGameOver", MaxedOutGameOver);
+    table.Add("YourSlectionGameOver", YourSlectionGameOver);
+    table.Add("SelectUnselect", SelectUnselect);
+    table.Add("StartIsClear", StartIsClear);
+    table.Add("gsmeController", gsmeController);
+    table.Add("Congrast", Congrast);
+    table.Add("Sorry", Sorry);
+    table.Add("noTakToLogic", noTakToLogic);
+    table.Add("MainCount", MainCount);
+    table.Add("fontSize", fontSize);
 }

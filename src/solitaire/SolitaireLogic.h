@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/GridMirror.h"
+#include "board/LineBoard.h"
+#include "match/GridMirror.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -14,7 +15,9 @@ class NoTakToLogic;
 // Solitaire match; taps reach it through the Notakto component's press handler. The user selects free
 // cells, the board's line rule blocks every free cell that would complete three selected cells in a line,
 // and a selected cell tapped again is withdrawn, freeing the blocks that no longer complete a line. A board
-// with no free cell left is judged against the best known count and announced on the game-over panel.
+// with no free cell left is judged against the best known count and announced on the game-over panel. The
+// board model is the truth of the game; the cells' tags and pictures, blockedCell, the direction arrays and
+// the counts are written from what changed.
 class SolitaireLogic : public Component {
   public:
     using Slots = std::array<Element*, 2>;
@@ -86,8 +89,6 @@ class SolitaireLogic : public Component {
     // The withdrawal of a selected cell and the freeing of every block that no longer completes a line.
     void ReTurn(Element* gmObj);
     void CancelSelection(Element* gmObj);
-    // Does the blocked cell just scanned still complete a line of two selected cells?
-    bool CellToBeReset();
 
     // The announcement of a full board: the count judged, the links and result labels written, then the
     // game-over panel a second later. Started by name; a new one stops the one still running.
@@ -96,15 +97,19 @@ class SolitaireLogic : public Component {
     void RePlay();
     void GoToHome();
 
+    // The board model, and the selected cells in the order of selection.
+    const LineBoard& board() const { return board_; }
+    const std::vector<int>& selections() const { return selectionOrder_; }
+
   private:
     Routine StartSequence();
-    bool InGrid(const Element* cell) const;
     void Blink(Element& cell);
     void ShowNumbers();
     void SetPanelShown(bool shown);
 
     // The grid as the board model sees it, taken when the grid is built.
     GridMirror grid_;
-    // The selected cells in the order of selection, for the numbers the toggle shows.
-    std::vector<Element*> selectionOrder_;
+    LineBoard board_;
+    // The selected cells in the order of selection, also for the numbers the toggle shows.
+    std::vector<int> selectionOrder_;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/LineBoard.h"
+#include "support/BoardRows.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ Pairs Listed(const LineWindows& windows) {
 
 std::vector<int> Listed(const BlockList& cells) {
     return {cells.begin(), cells.end()};
-}
-
-// The board from rows of 'X' (marked), '#' (blocked) and '.' (free).
-LineBoard Board(const std::vector<std::string>& rows) {
-    const int n = static_cast<int>(rows.size());
-    CellSet marked, blocked;
-    for (int i = 0; i < n * n; ++i) {
-        if (rows[i / n][i % n] == 'X') marked.Add(i);
-        if (rows[i / n][i % n] == '#') blocked.Add(i);
-    }
-    return LineBoard(n, marked, blocked);
 }
 
 TEST(LineGeometry, TheTwelveWindowsOfACellInTheirFixedOrder) {
@@ -54,7 +44,7 @@ TEST(LineGeometry, TheTwelveWindowsOfACellInTheirFixedOrder) {
 
 TEST(LineBoard, AMarkBlocksEachCompletingCellOnceWhileThreatsListEveryWindow) {
     // With (2,1) and (2,4) marked, a mark on (2,2) makes (2,3) complete two lines and (2,0) one.
-    LineBoard board = Board({".....", ".....", ".X..X", ".....", "....."});
+    LineBoard board = BoardFromRows({".....", ".....", ".X..X", ".....", "....."});
     LineBoard marked = board;
     marked.Mark(12);
     const LineWindows& windows = LineGeometry::WindowsAt(5, 12);
@@ -69,13 +59,63 @@ TEST(LineBoard, AMarkBlocksEachCompletingCellOnceWhileThreatsListEveryWindow) {
 }
 
 TEST(LineBoard, ABlockedCellIsNeverBlockedAgainAndTwoMarksMakeALine) {
-    const LineBoard board = Board({".....", ".....", "#X.X.", ".....", "....."});
+    const LineBoard board = BoardFromRows({".....", ".....", "#X.X.", ".....", "....."});
     const LineWindows& windows = LineGeometry::WindowsAt(5, 12);
     LineBoard marked = board;
     marked.Mark(12);
     EXPECT_EQ(Listed(marked.Blocks(windows)), (std::vector<int>{14}));
     EXPECT_TRUE(board.Completes(windows)) << "(2,2) lies between two marks";
     EXPECT_FALSE(board.Completes(LineGeometry::WindowsAt(5, 7)));
+}
+
+std::vector<int> Listed(const CellSet& cells) {
+    std::vector<int> listed;
+    cells.ForEach([&listed](int cell) { listed.push_back(cell); });
+    return listed;
+}
+
+TEST(LineBoard, CompletingCellsLieInALineWithTwoMarks) {
+    // (0,0) and (0,1) make (0,2) complete; (1,1) with (0,0) makes (2,2), with (0,1) makes (2,1).
+    const LineBoard board = BoardFromRows({"XX.", ".X.", "..."});
+    EXPECT_EQ(Listed(board.Completing()), (std::vector<int>{2, 7, 8}));
+    EXPECT_TRUE(LineBoard(4).Completing().Empty());
+}
+
+TEST(LineBoard, AWithdrawalFreesTheBlocksThatNoLongerCompleteALine) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        int withdrawn;
+        std::vector<int> freed;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {"the block goes with its line", {"XX#", "...", "..."}, 1, {2}, {"X..", "...", "..."}},
+        {"a block still in another line stays", {"XX#", ".#X", "..X"}, 0, {4}, {".X#", "..X", "..X"}},
+        {"no blocks", {"X..", "...", "..."}, 0, {}, {"...", "...", "..."}},
+        {"two blocks of one mark",
+         {"X#X#X", ".....", ".....", ".....", "....."},
+         2,
+         {1, 3},
+         {"X...X", ".....", ".....", ".....", "....."}},
+    };
+    for (const Case& withdrawal : cases) {
+        LineBoard board = BoardFromRows(withdrawal.before);
+        EXPECT_EQ(Listed(board.Withdraw(withdrawal.withdrawn)), withdrawal.freed) << withdrawal.what;
+        EXPECT_EQ(board, BoardFromRows(withdrawal.after)) << withdrawal.what;
+    }
+}
+
+TEST(LineBoard, ABlockNeverCoversAMarkAndAClearedCellIsFree) {
+    LineBoard board(3);
+    board.Mark(4);
+    board.Block(4);
+    board.Block(5);
+    EXPECT_TRUE(board.IsMarked(4));
+    EXPECT_TRUE(board.IsBlocked(5));
+    board.Clear(4);
+    board.Clear(5);
+    EXPECT_EQ(board, LineBoard(3));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class DriverFixture {
             if (engine().KeyWentDown(Key::Back)) ++backs;
         }
         void DescribeFields(FieldTable& table) const override {
-            table.Add("spaces", [this] { return std::to_string(spaces); });
-            table.Add("backs", [this] { return std::to_string(backs); });
+            table.Add("spaces", spaces);
+            table.Add("backs", backs);
         }
         int spaces = 0;
         int backs = 0;
@@ -89,7 +89,7 @@ class DriverFixture {
 
     void BuildMenu(Engine& engine, Scene& scene) {
         Element& root = scene.root();
-        engine.processValues().Add("Flow.Level", [this] { return level_; });
+        engine.processValues().Add("Flow.Level", level_);
         Element& hidden = root.AddChild("HiddenPanel");
         hidden.active = false;
         Button(hidden, "Secret", "Flow.Secret", [] {});

@@ -81,4 +81,22 @@ TEST(Game, ATapOnTheBoardOfAnotherSizeIsNotAMove) {
     EXPECT_EQ(play.logic().TotalAvailableCell, 9);
 }
 
+// The board model is the game's state: the cells show it, and it keeps the order of both sides' marks.
+TEST(Game, TheModelHoldsTheBoardTheCellsShowAndTheOrderOfTheMarks) {
+    PlayFixture play(4);
+    play.OpenAndStart({"NoTak", 4, true, "First"});
+    play.Press(0, 0);
+    play.Press(3, 3);
+    const NoTakToLogic& logic = play.logic();
+    ASSERT_EQ(logic.moves().size(), 4u) << "two marks of the user, each answered at once at random";
+    EXPECT_EQ(logic.moves()[0], 0);
+    EXPECT_EQ(logic.moves()[2], 15);
+    std::string shown;
+    for (int cell = 0; cell < 16; ++cell) {
+        if (cell && cell % 4 == 0) shown += '/';
+        shown += logic.board().IsMarked(cell) ? 'X' : logic.board().IsBlocked(cell) ? '#' : '.';
+    }
+    EXPECT_EQ(shown, play.Picture());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "layout/Scenes.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
+#include "support/BoardRows.h"
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 
@@ -27,13 +28,9 @@ class MachineGame {
     }
     Element& At(int r, int c) const { return *logic->GridMatrix[r][c]; }
 
-    // Tags the board by hand ('X' "Selected", '#' "Blocked", else "Untagged") and recounts.
+    // Puts the board into the position ('X' marked, '#' blocked, else free) and recounts.
     void Tag(const std::vector<std::string>& rows) {
-        for (int r = 0; r < logic->Height; ++r) {
-            for (int c = 0; c < logic->width; ++c) {
-                At(r, c).tag = rows[r][c] == 'X' ? "Selected" : rows[r][c] == '#' ? "Blocked" : "Untagged";
-            }
-        }
+        logic->Restore(BoardFromRows(rows));
         logic->PossibilityCheckForMachine();
     }
     // The board as rows of 'X', '#' and '.'.

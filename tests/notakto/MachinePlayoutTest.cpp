@@ -34,7 +34,6 @@ class MachineScan : public ::testing::TestWithParam<ScanCase> {};
 TEST_P(MachineScan, AppendsEveryFreeCellInALineWithTheMarkAndAnOccupiedCell) {
     const ScanCase& scan = GetParam();
     MachineTestBoard board(scan.rows);
-    board.logic->TakeMachineBoard(board.playable);
     CellList occupied;
     CellList blocked;
     int mark = -1;

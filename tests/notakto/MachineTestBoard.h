@@ -4,19 +4,23 @@
 #include <vector>
 
 #include "match/FlowManager.h"
+#include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
+#include "support/BoardRows.h"
 #include "support/FakePlatform.h"
 
 // A Notakto component on a hand-built square board, for the machine's playouts. Each row is a text with
-// one character per cell: 'X' "Selected", '#' "Blocked", anything else free. The component runs as in a
-// Solitaire game, so its start sequence leaves the grid to the test; the grid, the playable cells and the
-// counters are filled here as a recount would leave them.
+// one character per cell: 'X' "Selected", '#' "Blocked", anything else free. The component's start
+// sequence builds the grid of a two-user game; the board is then put into the position, and the playable
+// cells and the counters are filled here as a recount would leave them.
 class MachineTestBoard {
   public:
     explicit MachineTestBoard(const std::vector<std::string>& rows, std::uint64_t seed = 1)
         : engine(platform, seed), side(static_cast<int>(rows.size())) {
-        FlowManager::GameName = "Solitare";
+        FlowManager::GameName = "NoTak";
+        GsmeController::SinglePlayer = false;
+        NoTakToLogic::row = NoTakToLogic::col = side;
         engine.RegisterScene("Board", [this](Engine&, Scene& scene) {
             Element& panel = scene.root().AddChild("GamePanel");
             for (int i = 0; i < side * side; ++i) panel.AddChild("Cell" + std::to_string(i));
@@ -26,19 +30,8 @@ class MachineTestBoard {
             logic->GamePanel = &panel;
         });
         engine.OpenFirstScene("Board");
-        FlowManager::GameName = "NoTak";
-        logic->Height = side;
-        logic->width = side;
-        logic->GridMatrix.assign(side, std::vector<Element*>(side, nullptr));
-        for (int r = 0; r < side; ++r) {
-            for (int c = 0; c < side; ++c) {
-                Element& cell = *logic->GamePanel->child(static_cast<std::size_t>(r * side + c));
-                logic->GridMatrix[r][c] = &cell;
-                if (rows[r][c] == 'X') cell.tag = "Selected";
-                if (rows[r][c] == '#') cell.tag = "Blocked";
-            }
-        }
-        logic->AvailableCellHolder.assign(side * side, nullptr);
+        while (!logic->StartIsClear) engine.Frame(kMicrosPerSecond / 10);
+        logic->Restore(BoardFromRows(rows));
         Recount();
     }
 

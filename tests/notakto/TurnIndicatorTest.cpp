@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "notakto/PlayFixture.h"
 
 namespace {
@@ -11,20 +14,25 @@ std::string Turn(const PlayFixture& play) {
 }
 
 TEST(TurnIndicator, TwoUsersAlternateFromTheChosenFirstAndStopAtTheEnd) {
-    for (const char* first : {"First", "Second"}) {
+    struct Case {
+        const char* first;
+        // The line at the start and after the marks on (0,0), (0,1) and (1,1).
+        std::vector<std::string> turns;
+    };
+    const Case cases[] = {{"First", {"User 1", "User 2", "User 1", "User 2"}},
+                          {"Second", {"User 2", "User 1", "User 2", "User 1"}}};
+    for (const Case& game : cases) {
         PlayFixture play;
-        play.Open(TwoUsers(3, first));
+        play.Open(TwoUsers(3, game.first));
         play.clock.Step();
         EXPECT_EQ(Turn(play), "-") << "the board is not ready yet";
         play.clock.Seconds(0.4);
-        const std::string one = std::string(first) == "First" ? "User 1" : "User 2";
-        const std::string other = one == "User 1" ? "User 2" : "User 1";
-        EXPECT_EQ(Turn(play), one) << first;
+        std::vector<std::string> turns = {Turn(play)};
         for (auto [r, c] : {std::pair{0, 0}, {0, 1}, {1, 1}}) {
             play.Press(r, c);
-            EXPECT_EQ(Turn(play), play.logic().FirstUserTurn ? "User 1" : "User 2");
+            turns.push_back(Turn(play));
         }
-        EXPECT_EQ(Turn(play), other) << first;
+        EXPECT_EQ(turns, game.turns) << game.first;
         play.Press(1, 0);
         EXPECT_EQ(Turn(play), "-") << "no playable cell is left";
         play.clock.Seconds(1.5);

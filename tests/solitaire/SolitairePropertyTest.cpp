@@ -48,10 +48,13 @@ std::string Mismatch(const SolitairePlay& play, const SelectionModel& model) {
         for (int c = 0; c < n; ++c) {
             const std::string& tag = play.Cell(r, c).tag;
             const bool isSelected = tag == "Selected", isBlocked = tag == "Blocked";
+            const bool modelAgrees = isSelected == solitaire.board().IsMarked(r * n + c) &&
+                                     isBlocked == solitaire.board().IsBlocked(r * n + c);
             const char* broken = isSelected != model.Selected(r, c)    ? "selection differs"
                                  : isBlocked != model.Blocked(r, c)    ? "block differs"
                                  : isSelected && model.Completes(r, c) ? "three selected in a row"
-                                                                       : nullptr;
+                                 : !modelAgrees ? "the board model differs from the cells"
+                                                : nullptr;
             if (broken) return std::string(broken) + " at " + std::to_string(r) + "," + std::to_string(c);
             selected += isSelected;
             blocked += isBlocked;
@@ -65,6 +68,10 @@ std::string Mismatch(const SolitairePlay& play, const SelectionModel& model) {
     }
     if (solitaire.TotalAvailableCell != n * n - selected - blocked) return "wrong free count";
     if (solitaire.MainCount != model.count()) return "wrong user's count";
+    const std::vector<int>& order = solitaire.selections();
+    if (std::set<int>(order.begin(), order.end()).size() != order.size() ||
+        static_cast<int>(order.size()) != selected)
+        return "the order of selections misses a selection or holds one twice";
     if (play.Label() != "Your Selection: " + std::to_string(model.count())) return "wrong label";
     const SolitaireLogic::Slots* arrays[] = {&solitaire.DiagonalTopLeft,    &solitaire.DiagonalTopRight,
                                              &solitaire.DiagonalBottomLeft, &solitaire.DiagonalBottomRight,

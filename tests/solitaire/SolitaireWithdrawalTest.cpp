@@ -14,6 +14,8 @@ struct WithdrawalCase {
     const char* blocked;  // blockedCell afterwards, in order
     int free;
     int count;
+    // Where the scan position ends: on the last blocked cell a rescan of blockedCell looked at.
+    std::pair<int, int> held;
 };
 
 void PrintTo(const WithdrawalCase& c, std::ostream* out) {
@@ -40,21 +42,25 @@ TEST_P(Withdrawal, FreesTheCellAndTheBlocksThatNoLongerCompleteALine) {
     EXPECT_EQ(play.Cell(c.withdrawn.first, c.withdrawn.second).picture, "FreedCell");
     EXPECT_EQ(solitaire.VerticalBottom[0], nullptr) << "the direction arrays are emptied";
     EXPECT_EQ(solitaire.k, 0);
+    EXPECT_EQ(std::pair(solitaire.HoldInstanceRow, solitaire.HoldInstanceCol), c.held);
+    EXPECT_EQ(std::pair(solitaire.posRow, solitaire.posCol), c.held);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, Withdrawal,
     ::testing::Values(
-        WithdrawalCase{"the block goes with its line", {{0, 0}, {0, 1}}, {0, 1}, "X../.../...", "", 8, 1},
+        WithdrawalCase{
+            "the block goes with its line", {{0, 0}, {0, 1}}, {0, 1}, "X../.../...", "", 8, 1, {0, 2}},
         WithdrawalCase{"a block still in a line stays",
                        {{0, 0}, {0, 1}, {1, 2}, {2, 2}},
                        {0, 0},
                        ".X#/..X/..X",
                        "0,2",
                        5,
-                       3},
-        WithdrawalCase{"no blocks", {{0, 0}, {1, 2}}, {1, 2}, "X../.../...", "", 8, 1},
-        WithdrawalCase{"the only selection", {{1, 1}}, {1, 1}, ".../.../...", "", 9, 0}),
+                       3,
+                       {0, 2}},
+        WithdrawalCase{"no blocks", {{0, 0}, {1, 2}}, {1, 2}, "X../.../...", "", 8, 1, {1, 2}},
+        WithdrawalCase{"the only selection", {{1, 1}}, {1, 1}, ".../.../...", "", 9, 0, {1, 1}}),
     [](const auto& info) { return CaseName(info); });
 
 TEST(Withdrawal, AFreedBlockShowsTheFreeCellPictureAndCanBeSelectedAgain) {
@@ -77,6 +83,7 @@ TEST(Withdrawal, KeepsTheOrderOfTheBlocksThatStay) {
     EXPECT_EQ(play.BlockedCells(), "3,0 0,3");
     EXPECT_EQ(play.Picture(), "...#./..X../.X.../#..X./.....");
     EXPECT_EQ(play.solitaire().TotalAvailableCell, 20);
+    EXPECT_EQ(std::pair(play.solitaire().HoldInstanceRow, play.solitaire().HoldInstanceCol), std::pair(0, 3));
 }
 
 }  // namespace

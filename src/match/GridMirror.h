@@ -2,14 +2,14 @@
 #include <array>
 #include <vector>
 
-#include "board/LineBoard.h"
 #include "board/LineGeometry.h"
+#include "platform/FieldTable.h"
 
 class Element;
 
-// Between a game component's grid of cell elements and the pure board model: a cell's index in the grid,
-// the component's neighbour-scan fields written from the model's neighbourhood, and the scanned cells read
-// back as the model's board.
+// Between a game component's grid of cell elements and its board model: a cell's index in the grid, the
+// element at an index, and the neighbour scan, whose fields the component shows as its direction arrays
+// and scan position while the model's geometry says where its lines run.
 class GridMirror {
   public:
     using Grid = std::vector<std::vector<Element*>>;
@@ -37,17 +37,32 @@ class GridMirror {
                  &component.DiagonalBottomRight, &component.VerticalTop, &component.VerticalBottom,
                  &component.HorizontalLeft, &component.HorizontalRight}};
     }
-    // The cells of the direction arrays: their windows, and the board as their tags show it ("Selected"
-    // marked, "Blocked" blocked, any other tag free; cells outside the arrays read as free).
-    struct Reading {
-        LineWindows windows;
-        LineBoard board;
-    };
+
+    // A game component's grid size and neighbour-scan fields as fields of its table.
+    template <class Component>
+    static void DescribeScan(FieldTable& table, const Component& component) {
+        table.Add("Height", component.Height);
+        table.Add("width", component.width);
+        table.Add("k", component.k);
+        table.Add("posRow", component.posRow);
+        table.Add("posCol", component.posCol);
+        table.Add("HoldInstanceRow", component.HoldInstanceRow);
+        table.Add("HoldInstanceCol", component.HoldInstanceCol);
+        table.Add("DiagonalTopLeft", component.DiagonalTopLeft);
+        table.Add("DiagonalTopRight", component.DiagonalTopRight);
+        table.Add("DiagonalBottomLeft", component.DiagonalBottomLeft);
+        table.Add("DiagonalBottomRight", component.DiagonalBottomRight);
+        table.Add("VerticalTop", component.VerticalTop);
+        table.Add("VerticalBottom", component.VerticalBottom);
+        table.Add("HorizontalLeft", component.HorizontalLeft);
+        table.Add("HorizontalRight", component.HorizontalRight);
+    }
 
     GridMirror() = default;
     // side is the grid's row count (the grid is square); entries the grid lacks count as absent.
     GridMirror(const Grid& grid, int side);
 
+    int side() const { return side_; }
     // Index of the cell, first match row by row; kNoCell when it is not in the grid.
     int Locate(const Element* cell) const;
     // The cell at the index; null off the grid.
@@ -56,13 +71,18 @@ class GridMirror {
     // The neighbour scan: locates the cell (a cell not in the grid leaves the held position as it was),
     // then writes the cells around the held position into the direction arrays. Slots beyond the board are
     // not written; the cursor ends on the held position with k = 0.
-    void Scan(const Element* cell, const ScanFields& fields) const;
-    // What the direction arrays hold, for arrays scanned around the held position.
-    Reading Read(const ScanFields& fields) const;
-    // Empties the sixteen slots of the direction arrays: every slot 0, then every slot 1.
-    static void Empty(const ScanFields& fields);
+    void Scan(const Element* cell, const ScanFields& fields);
+    // The scan of the cell at the index.
+    void ScanAt(int index, const ScanFields& fields);
+    // Empties the sixteen slots of the direction arrays, every slot 0, then every slot 1: no cell is
+    // scanned any more.
+    void Empty(const ScanFields& fields);
+    // The line windows through the scanned cell, as the direction arrays hold them; none once emptied.
+    const LineWindows& ScannedWindows() const;
 
   private:
     int side_ = 0;
     std::array<Element*, LineGeometry::kMaxSide * LineGeometry::kMaxSide> cells_{};
+    int held_ = 0;
+    int scanned_ = kNoCell;
 };
