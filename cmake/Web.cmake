@@ -31,7 +31,7 @@ foreach(font ${notakto_font_dir}/DejaVuSans.ttf ${notakto_font_dir}/DejaVuSans-B
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
               --legacy-kern --no-glyph-names --drop-tables+=FFTM,MATH,GDEF,GPOS,GSUB
       DEPENDS ${font} VERBATIM)
-  if(font STREQUAL notakto_display_font)
+  if(font STREQUAL "${notakto_display_font}")
     add_custom_command(OUTPUT ${notakto_display_face}
         COMMAND ${DEBIAN_PYTHON} ${web_dir}/tools/truetype-outlines.py ${subset} ${notakto_display_face}
         DEPENDS ${subset} ${web_dir}/tools/truetype-outlines.py VERBATIM)
