@@ -4,10 +4,12 @@ class Animator;
 class Element;
 class FlowManager;
 class GsmeController;
+class LevelChoice;
 class MenuHints;
 
 // The menu's main menu `Menufeild` and its game selection `gameSelectionFeild`, with the Notakto options
 // ("NoTak") and the board sizes ("Solitare") that slide in over the game selection on the main panel's
-// animator. Everything is laid out in screen coordinates on full-screen containers.
+// animator; the board sizes reached through the Notakto options carry the machine's level. Everything is
+// laid out in screen coordinates on full-screen containers.
 void AddMenuPanels(Element& mainPanel, Animator& slides, FlowManager& flow, GsmeController& controller,
-                   MenuHints& hints);
+                   MenuHints& hints, LevelChoice& level);

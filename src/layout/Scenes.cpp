@@ -8,6 +8,7 @@
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
+#include "match/LevelChoice.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
 #include "sharing/SocialRedirects.h"
@@ -23,6 +24,7 @@ void ResetProcessValues() {
     GsmeController::MaxKnown = 0;
     GsmeController::GridSelected.reset();
     GsmeController::SoundAllowed = true;
+    GsmeController::MachineLevel = "classic";
     NoTakToLogic::row = 0;
     NoTakToLogic::col = 0;
     SolitaireLogic::row = 0;
@@ -44,6 +46,8 @@ void RegisterProcessValues(FieldTable& values) {
     values.Add("GsmeController.MaxKnown", GsmeController::MaxKnown);
     values.Add("GsmeController.GridSelected", GsmeController::GridSelected);
     values.Add("GsmeController.SoundAllowed", GsmeController::SoundAllowed);
+    values.Add("GsmeController.MachineLevel", GsmeController::MachineLevel);
+    values.Add("MachineLevel", GsmeController::MachineLevel);
     values.Add("NoTakToLogic.row", NoTakToLogic::row);
     values.Add("NoTakToLogic.col", NoTakToLogic::col);
     values.Add("SolitaireLogic.row", SolitaireLogic::row);
@@ -55,13 +59,15 @@ void RegisterProcessValues(FieldTable& values) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine) {
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept) {
     engine.RegisterScene("Splash", BuildSplashScene);
-    engine.RegisterScene("StartScene", BuildStartScene);
+    engine.RegisterScene(
+        "StartScene", [kept](Engine& running, Scene& scene) { BuildStartScene(running, scene, kept.get()); });
     engine.RegisterScene("GamePlay", BuildGamePlayScene);
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());
+    if (kept) LevelChoice::TakeKept(*kept);
 }
 
 void ApplyQuickStart(const QuickStart& quickStart) {
@@ -69,4 +75,5 @@ void ApplyQuickStart(const QuickStart& quickStart) {
     FlowManager::BoardLevel = std::to_string(quickStart.size) + "/" + std::to_string(quickStart.size);
     GsmeController::SinglePlayer = quickStart.againstMachine;
     GsmeController::FristPlayerName = quickStart.first;
+    GsmeController::MachineLevel = quickStart.level;
 }

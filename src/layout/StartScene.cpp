@@ -8,8 +8,10 @@
 #include "layout/ScreenFit.h"
 #include "layout/SoundSwitch.h"
 #include "layout/StudyPanel.h"
+#include "match/AudioManager.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
+#include "match/LevelChoice.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 
@@ -65,7 +67,7 @@ void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
 
 }  // namespace
 
-void BuildStartScene(Engine&, Scene& scene) {
+void BuildStartScene(Engine&, Scene& scene, KeptSettings* kept) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
     ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
@@ -80,13 +82,18 @@ void BuildStartScene(Engine&, Scene& scene) {
     controller.audOff = "audOff";
     controller.Header = &AddHeader(root);
     MenuHints& hints = root.AddChild("menuHints").AddComponent<MenuHints>();
+    LevelChoice& level = root.AddChild("levelChoice").AddComponent<LevelChoice>();
+    level.normal = "normal";
+    level.selected = "selected";
+    level.tap = controller.audioManager->TapAud;
+    level.kept = kept;
 
     AddToolbar(root, controller);
 
     Element& mainPanel = AddPanel(root, "MainPanelAnim", kScreen);
     Animator& slides = mainPanel.AddComponent<Animator>();
     flow.MainPanelAnim = &slides;
-    AddMenuPanels(mainPanel, slides, flow, controller, hints);
+    AddMenuPanels(mainPanel, slides, flow, controller, hints, level);
     AddStudyPanel(mainPanel, slides, flow);
     AddContributionPanel(mainPanel, slides, flow);
 

@@ -1,8 +1,10 @@
 #pragma once
 
 class Engine;
+class KeptSettings;
 class Scene;
 
-// The menu "StartScene": the main menu, the game selection with the Notakto options and the board sizes,
-// the study and contribution panels, the rules panel and the sound switch.
-void BuildStartScene(Engine& engine, Scene& scene);
+// The menu "StartScene": the main menu, the game selection with the Notakto options and the board sizes
+// (with the machine's level), the study and contribution panels, the rules panel and the sound switch. The
+// level chosen is kept in kept, when there is one.
+void BuildStartScene(Engine& engine, Scene& scene, KeptSettings* kept);

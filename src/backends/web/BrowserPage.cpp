@@ -50,3 +50,9 @@ bool BrowserPage::TakeBackGesture() {
 void BrowserPage::BackGestureDone(bool changed) {
     EM_ASM({ Module['notaktoBackDone'](!!$0); }, changed ? 1 : 0);
 }
+
+void BrowserPage::SaveData() {
+    EM_ASM({
+        if (Module['notaktoSave']) Module['notaktoSave']();
+    });
+}

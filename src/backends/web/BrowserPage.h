@@ -13,4 +13,6 @@ class BrowserPage {
     static bool TakeBackGesture();
     // The back key of the last gesture has been played out; changed: did the screen change?
     static void BackGestureDone(bool changed);
+    // The data folder changed: the page saves it to the browser's storage.
+    static void SaveData();
 };
