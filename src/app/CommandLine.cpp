@@ -13,8 +13,8 @@ namespace {
 
 // Flags that stand alone; every other flag takes a value.
 const std::set<std::string> kSwitches = {"--help", "-h", "--headless"};
-const std::set<std::string> kValued = {"--seed",  "--data-dir", "--game",   "--size",   "--mode",
-                                       "--first", "--level",    "--script", "--ad-fill"};
+const std::set<std::string> kValued = {"--seed",  "--data-dir", "--game",   "--size",    "--mode",
+                                       "--first", "--level",    "--script", "--ad-fill", "--record"};
 // The longest advert load --ad-fill accepts, in seconds: an hour, as long as the driver's longest wait.
 constexpr double kLongestAdFill = 3600;
 
@@ -37,7 +37,8 @@ std::string CommandLine::Usage() {
     return "usage: notakto [--headless] [--seed N] [--data-dir DIR]\n"
            "               [--game NoTak|Solitare] [--size 3..10] [--mode machine|users] [--first "
            "First|Second]\n"
-           "               [--level classic|expert] [--ad-fill SECONDS|never] [--script FILE] [--help]\n"
+           "               [--level classic|expert] [--ad-fill SECONDS|never] [--record file|memory]\n"
+           "               [--script FILE] [--help]\n"
            "\n"
            "  --headless          run without a window or sound, driven by a script (see --script)\n"
            "  --seed N            fix the random generator's seed (0..18446744073709551615) for a "
@@ -52,6 +53,8 @@ std::string CommandLine::Usage() {
            "                      (default classic)\n"
            "  --ad-fill SECONDS   an advert loads SECONDS (0..3600) after it is asked for (default 1);\n"
            "                      never: no advert ever loads\n"
+           "  --record WHERE      the player's record in notakto.db in the data folder (file) or for this\n"
+           "                      run alone (memory); default file, and memory for a headless run\n"
            "  --script FILE       headless: read the commands from FILE (default: standard input)\n"
            "                      one command a line, at most 65536 bytes a line\n"
            "  --help              show this text\n"
@@ -139,6 +142,10 @@ bool CommandLine::Apply(const std::string& flag, const std::string& value) {
             return fail("--ad-fill must be a number of seconds from 0 to 3600 or never, not '" +
                         Shown(value) + "'");
         }
+    } else if (flag == "--record") {
+        if (value != "file" && value != "memory")
+            return fail("--record must be file or memory, not '" + Shown(value) + "'");
+        options_.record = value == "file" ? RecordPlace::File : RecordPlace::Memory;
     } else if (flag == "--script") {
         if (value.empty()) return fail("--script needs a file");
         options_.scriptFile = value;

@@ -6,6 +6,7 @@
 #include "board/LineGeometry.h"
 #include "match/FlowManager.h"
 #include "match/GsmeController.h"
+#include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -54,14 +55,22 @@ void BoardCues::Refresh() {
     if (!shown) return;
     Element* machine = nullptr;
     bool player = false;
+    int added = 0;
     for (const auto& cell : shown->children()) {
         if (!Marked(*cell) || std::find(known_.begin(), known_.end(), cell.get()) != known_.end()) continue;
         known_.push_back(cell.get());
+        ++added;
         if (cell.get() == pressed_) {
             player = true;
         } else {
             machine = cell.get();
         }
+    }
+    // A whole board put back at once: the newest mark is ringed when it is the machine's, which it is when
+    // the player is to move.
+    if (added > 1 && !player && logic && !logic->moves().empty()) {
+        machine = logic->ComputerHasNotGiven ? nullptr
+                                             : shown->child(static_cast<std::size_t>(logic->moves().back()));
     }
     const bool againstMachine = GsmeController::SinglePlayer && FlowManager::GameName != "Solitare";
     if (!againstMachine) return;

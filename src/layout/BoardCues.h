@@ -5,6 +5,7 @@
 #include "platform/Rect.h"
 
 class Element;
+class NoTakToLogic;
 
 // What the board shows beyond its rules. Against the machine, a ring stays around the machine's newest mark
 // until the player marks again. A tap on a blocked cell, which the rules refuse silently, shakes the cell
@@ -22,6 +23,8 @@ class BoardCues : public Component {
     Element* board = nullptr;    // the board panel's container, whose rectangle the overlay shares
     Element* overlay = nullptr;  // the ring and the flashes
     Element* ring = nullptr;
+    // The game, whose order of marks tells the newest of a board put back at once (a resumed game).
+    const NoTakToLogic* logic = nullptr;
 
   private:
     // Takes in the marks made since the last look: the machine's newest is ringed, a mark of the player's

@@ -13,6 +13,7 @@
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
 #include "match/GameHint.h"
+#include "match/GameRecorder.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/TurnIndicator.h"
@@ -126,7 +127,7 @@ void AddFooter(Element& root, GsmeController& controller, NoTakToLogic& logic) {
 }
 
 // The board's overlay with the ring around the machine's newest mark; it takes no presses.
-void AddBoardCues(Element& root, BoardCues& cues, Element& gamePanel) {
+void AddBoardCues(Element& root, BoardCues& cues, Element& gamePanel, const NoTakToLogic& logic) {
     Element& overlay = AddPanel(root, "BoardMarks", kBoard);
     overlay.interactable = false;
     Element& ring = AddPanel(overlay, "MachineMark", {0, 0, 0, 0}, "MachineMark");
@@ -135,11 +136,12 @@ void AddBoardCues(Element& root, BoardCues& cues, Element& gamePanel) {
     cues.board = &gamePanel;
     cues.overlay = &overlay;
     cues.ring = &ring;
+    cues.logic = &logic;
 }
 
 // The card that asks before a game in progress is left: Quit on the left, Keep playing on the right.
 void AddQuitCard(Element& root, GsmeController& controller, NoTakToLogic& logic, SolitaireLogic& solitaire,
-                 Element& quitButton) {
+                 Element& quitButton, bool kept) {
     const Rect hidden{kQuitCard.x, 980, kQuitCard.w, kQuitCard.h};
     Element& card = AddOverlayCard(root, "QuitCard", kQuitCard, hidden, "Open");
     QuitCard& guard = root.AddChild("quitCard").AddComponent<QuitCard>();
@@ -150,7 +152,9 @@ void AddQuitCard(Element& root, GsmeController& controller, NoTakToLogic& logic,
     guard.card = card.GetComponent<Animator>();
     guard.tap = controller.audioManager ? controller.audioManager->TapAud : nullptr;
     AddDisplayLabel(card, "QuitTitle", {0, 34, kQuitCard.w, 48}, "Leave the game?", 32);
-    Element& line = AddLabel(card, "QuitLine", {20, 90, kQuitCard.w - 40, 36}, "This game will be lost.", 21);
+    // With the player's record the game is kept, and the menu's Resume brings it back.
+    Element& line = AddLabel(card, "QuitLine", {20, 90, kQuitCard.w - 40, 36},
+                             kept ? "It is kept: the menu offers Resume." : "This game will be lost.", 21);
     line.textColor = kSoftText;
     AddTextButton(
         card, "QuitConfirm", {24, 156, 196, 64}, "normal", "Quit", "GsmeController.QuitFromApp",
@@ -206,7 +210,7 @@ void FitGamePlay(Element& root, ScreenFit& fit) {
 
 }  // namespace
 
-void BuildGamePlayScene(Engine&, Scene& scene) {
+void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
     ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
@@ -220,6 +224,14 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     NoTakToLogic& logic = scriptHandler.AddComponent<NoTakToLogic>();
     SolitaireLogic& solitaire = scriptHandler.AddComponent<SolitaireLogic>();
     GsmeController& controller = root.AddChild("gsmeController").AddComponent<GsmeController>();
+    if (record) {
+        // After the controller, which sets the board up for the game it starts or resumes.
+        GameRecorder& recorder = root.AddChild("gameRecorder").AddComponent<GameRecorder>();
+        recorder.record = record;
+        recorder.solitaire = &solitaire;
+        logic.recorder = &recorder;
+        solitaire.recorder = &recorder;
+    }
     AudioManager& audio = AddAudioManager(root);
     BoardCues& cues = root.AddChild("boardCues").AddComponent<BoardCues>();
     GameNarrator& narrator = root.AddChild("gameNarrator").AddComponent<GameNarrator>();
@@ -227,6 +239,7 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     narrator.solitaire = &solitaire;
 
     controller.ScriptHandler = &scriptHandler;
+    controller.record = record;
     controller.audioManager = &audio;
     controller.normal = "normal";
     controller.selected = "selected";
@@ -248,7 +261,7 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     Element& gamePanel = AddPanel(root, "GamePanel", kBoard, "BoardFrame");
     for (int n = 3; n <= 10; ++n) AddBoardPanel(gamePanel, n, logic, cues, narrator);
     controller.GamePanel = &gamePanel;
-    AddBoardCues(root, cues, gamePanel);
+    AddBoardCues(root, cues, gamePanel, logic);
 
     AddResults(root, logic);
     solitaire.NumberText = &AddLabel(root, "NumberText", {20, 800, 500, 34}, "Your Selection: 0", 24);
@@ -262,7 +275,7 @@ void BuildGamePlayScene(Engine&, Scene& scene) {
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     const GameOverPanelParts gameOver = AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller, kRulesCard, RulesFor::EachGame);
-    AddQuitCard(root, controller, logic, solitaire, quitButton);
+    AddQuitCard(root, controller, logic, solitaire, quitButton, record != nullptr);
     WireSolitaire(solitaire, logic, controller, gameOver);
     // Over a finished Solitaire board the space key closes the card and does nothing else.
     scene.KeepSpaceKeyWhile(

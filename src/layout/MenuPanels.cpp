@@ -3,6 +3,7 @@
 #include "layout/LayoutKit.h"
 #include "layout/MenuHints.h"
 #include "match/FlowManager.h"
+#include "match/GameResume.h"
 #include "match/GsmeController.h"
 #include "match/LevelChoice.h"
 #include "platform/Animator.h"
@@ -27,16 +28,25 @@ Element& AddHeading(Element& parent, const std::string& name, Rect rect, const s
     return heading;
 }
 
-void AddMainMenu(Element& mainPanel, FlowManager& flow, GsmeController& controller) {
+void AddMainMenu(Element& mainPanel, FlowManager& flow, GsmeController& controller,
+                 const RecordButtons& record) {
     Element& menu = AddPanel(mainPanel, "Menufeild", kScreen);
     flow.Menufeild = &menu;
     const Rect first{90, 300, 360, 76};
     auto row = [first](int index) {
         return Rect{first.x, first.y + 100 * static_cast<float>(index), first.w, first.h};
     };
+    // With a game to resume, Play shares its row with Resume, the way back into that game.
+    constexpr float kHalf = 176;
+    const Rect play = record.resume ? Rect{first.x, first.y, kHalf, first.h} : row(0);
     AddTextButton(
-        menu, "PlayButton", row(0), "Button", "Play", "FlowManager.OnPlaySelect",
+        menu, "PlayButton", play, "Button", "Play", "FlowManager.OnPlaySelect",
         [&flow] { flow.OnPlaySelect(); }, 32);
+    if (GameResume* resume = record.resume) {
+        AddTextButton(
+            menu, "ResumeButton", {first.x + first.w - kHalf, first.y, kHalf, first.h}, "selected", "Resume",
+            "GameResume.Resume", [resume] { resume->Resume(); }, 32);
+    }
     AddTextButton(menu, "StudyButton", row(1), "normal", "How to play", "FlowManager.OnStudySelect",
                   [&flow] { flow.OnStudySelect(); });
     AddTextButton(menu, "ContributionButton", row(2), "normal", "Credits", "FlowManager.ContributionSelect",
@@ -160,7 +170,7 @@ void AddGameSelection(Element& mainPanel, Animator& slides, FlowManager& flow, G
 }  // namespace
 
 void AddMenuPanels(Element& mainPanel, Animator& slides, FlowManager& flow, GsmeController& controller,
-                   MenuHints& hints, LevelChoice& level) {
-    AddMainMenu(mainPanel, flow, controller);
+                   MenuHints& hints, LevelChoice& level, const RecordButtons& record) {
+    AddMainMenu(mainPanel, flow, controller, record);
     AddGameSelection(mainPanel, slides, flow, controller, hints, level);
 }

@@ -7,6 +7,7 @@
 #include "layout/SplashScene.h"
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
+#include "match/GameResume.h"
 #include "match/GsmeController.h"
 #include "match/LevelChoice.h"
 #include "notakto/NoTakToLogic.h"
@@ -33,6 +34,7 @@ void ResetProcessValues() {
     SocialRedirects::TwShare.clear();
     UploadScreenShot::localImage.clear();
     GameScreenMemory::numbering = false;
+    GameResume::Requested = false;
 }
 
 namespace {
@@ -59,11 +61,15 @@ void RegisterProcessValues(FieldTable& values) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept) {
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept,
+                    std::shared_ptr<PlayerRecord> record) {
     engine.RegisterScene("Splash", BuildSplashScene);
-    engine.RegisterScene(
-        "StartScene", [kept](Engine& running, Scene& scene) { BuildStartScene(running, scene, kept.get()); });
-    engine.RegisterScene("GamePlay", BuildGamePlayScene);
+    engine.RegisterScene("StartScene", [kept, record](Engine& running, Scene& scene) {
+        BuildStartScene(running, scene, kept.get(), record.get());
+    });
+    engine.RegisterScene("GamePlay", [record](Engine& running, Scene& scene) {
+        BuildGamePlayScene(running, scene, record.get());
+    });
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());

@@ -4,6 +4,7 @@
 
 class Engine;
 class KeptSettings;
+class PlayerRecord;
 
 // The match a quick start opens directly on the game screen.
 struct QuickStart {
@@ -18,7 +19,9 @@ struct QuickStart {
 void ResetProcessValues();
 // Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
 // catalogue and the process-wide values the script driver can read. The machine's level starts as kept in
-// kept, and the menu keeps the one chosen there, when there is one; it lives as long as the scene builders.
-void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept = {});
+// kept, and the menu keeps the one chosen there, when there is one. The menu and the game screen keep the
+// player's record, when one is given. Both live as long as the scene builders.
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept = {},
+                    std::shared_ptr<PlayerRecord> record = {});
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);

@@ -5,6 +5,7 @@
 #include "layout/LayoutKit.h"
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
+#include "match/GameRecorder.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/SoundSource.h"
@@ -65,6 +66,8 @@ void WireSolitaire(SolitaireLogic& solitaire, NoTakToLogic& notakto, GsmeControl
                                      if (tap) tap->Play();
                                      solitaire.SelectNumbering(toggle);
                                      GameScreenMemory::numbering = solitaire.useNum;
+                                     if (solitaire.recorder)
+                                         solitaire.recorder->NumberingShown(solitaire.useNum);
                                  }};
     // The player's choice carries over to the next board, a Replay's included.
     if (FlowManager::GameName == "Solitare" && GameScreenMemory::numbering && !solitaire.useNum)

@@ -7,13 +7,17 @@
 #include "layout/RulesPanel.h"
 #include "layout/ScreenFit.h"
 #include "layout/SoundSwitch.h"
+#include "layout/StatsCard.h"
+#include "layout/StatsPanel.h"
 #include "layout/StudyPanel.h"
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
+#include "match/GameResume.h"
 #include "match/GsmeController.h"
 #include "match/LevelChoice.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "record/PlayerRecord.h"
 
 namespace {
 
@@ -60,6 +64,10 @@ void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
     fit.Slide(slides, find("StudyPanel"), kInPlace, {-220, 99, 0, 0, 0.8f});
     fit.Fill(find("ContributionPanelShade"), &slides);
     fit.Slide(slides, find("ContributionPanel"), kInPlace, {-270, 10, 0, 0});
+    if (Element* stats = root.Find("StatsCard")) {
+        fit.Fill(find("StatsCardShade"), &slides);
+        fit.Slide(slides, *stats, kInPlace, {-225, 86, 0, 0, 0.82f});
+    }
     Animator& rules = *find("Rules").GetComponent<Animator>();
     fit.Fill(find("RulesShade"), &rules);
     fit.Slide(rules, find("Rules"), kMiddle, {405, -124, 0.5f, 0.5f});
@@ -67,7 +75,7 @@ void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
 
 }  // namespace
 
-void BuildStartScene(Engine&, Scene& scene, KeptSettings* kept) {
+void BuildStartScene(Engine&, Scene& scene, KeptSettings* kept, PlayerRecord* record) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
     ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
@@ -75,6 +83,7 @@ void BuildStartScene(Engine&, Scene& scene, KeptSettings* kept) {
     FlowManager& flow = root.AddChild("flow").AddComponent<FlowManager>();
     flow.clickAud = &AddSound(root, "clickAud", "ClickAud");
     GsmeController& controller = root.AddChild("gsmeController").AddComponent<GsmeController>();
+    controller.record = record;
     controller.audioManager = &AddAudioManager(root);
     controller.normal = "normal";
     controller.selected = "selected";
@@ -93,9 +102,21 @@ void BuildStartScene(Engine&, Scene& scene, KeptSettings* kept) {
     Element& mainPanel = AddPanel(root, "MainPanelAnim", kScreen);
     Animator& slides = mainPanel.AddComponent<Animator>();
     flow.MainPanelAnim = &slides;
-    AddMenuPanels(mainPanel, slides, flow, controller, hints, level);
+    RecordButtons buttons;
+    if (record && record->Unfinished()) {
+        buttons.resume = &root.AddChild("gameResume").AddComponent<GameResume>();
+        buttons.resume->record = record;
+        buttons.resume->clickAud = flow.clickAud;
+    }
+    AddMenuPanels(mainPanel, slides, flow, controller, hints, level, buttons);
     AddStudyPanel(mainPanel, slides, flow);
     AddContributionPanel(mainPanel, slides, flow);
+    if (record) {
+        // Under Quit, in the room the menu's column leaves.
+        StatsPanel& stats = AddStatsCard(mainPanel, slides, *record, flow.clickAud);
+        AddTextButton(*flow.Menufeild, "StatsButton", {90, 700, 360, 76}, "normal", "Stats",
+                      "StatsPanel.Open", [&stats] { stats.Open(); });
+    }
 
     AddRulesPanel(root, controller, kRulesCard, RulesFor::BothGames);
     FitStartScene(root, fit, slides);

@@ -9,6 +9,7 @@
 class Animator;
 class AudioManager;
 class ParticleEffect;
+class PlayerRecord;
 
 // The game screen controller, present on the menu and on the game screen. On the game screen it sets up
 // the board of the chosen size for the active game; on both it serves the mode and first-mover buttons,
@@ -55,6 +56,8 @@ class GsmeController : public Component {
     std::string audOff;
     Element* AudImage = nullptr;
     bool RulesSelect = false;
+    // The player's record, from the layout; null when none is kept.
+    PlayerRecord* record = nullptr;
 
     void ChangeToSinglePlayer();
     void ChangeToMultiPlayer();

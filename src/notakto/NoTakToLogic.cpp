@@ -2,6 +2,7 @@
 
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
+#include "match/GameRecorder.h"
 #include "match/GsmeController.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
@@ -51,9 +52,18 @@ Routine NoTakToLogic::StartSequence() {
     board_ = LineBoard(Height);
     TotalAvailableCell = Height * width;
     ShowCount();
+    const bool resumed = recorder && recorder->Replay(*this);
     co_await WaitSeconds{0.2};
 
-    if (GsmeController::SinglePlayer && GsmeController::FristPlayerName == "Second") {
+    if (resumed) {
+        // A resumed game goes on as it was left: with the machine's move when it was to move, and with its
+        // end when the board was full.
+        if (TotalAvailableCell == 0) {
+            CheckIfWinOrLoss();
+        } else if (ComputerHasNotGiven) {
+            FasterCheck();
+        }
+    } else if (GsmeController::SinglePlayer && GsmeController::FristPlayerName == "Second") {
         ComputerHasNotGiven = true;
         ComputerIsGivingFirst = true;
         PossibilityCheckForMachine();
@@ -153,6 +163,7 @@ void NoTakToLogic::MakeSlectionInBoard(const std::string& member, Element* gmObj
         if (index != kNoCell && !board_.IsMarked(index)) {
             board_.Mark(index);
             moves_.push_back(index);
+            if (recorder) recorder->Marked(index, member);
         }
         gmObj->picture = UserSprite;
         gmObj->tag = "Selected";
@@ -200,6 +211,7 @@ Routine NoTakToLogic::GameOverWindow() {
     ScreenShotTaker::TakeScreenShotNow(engine(), engine().ScreenHeight(), engine().ScreenWidth());
     InputIsNotAllowed = true;
     GameOver = true;
+    if (recorder) recorder->Ended();
     result = ShowOutcome();
     // The board stays visible under the outcome for a second before the game-over panel comes in.
     co_await WaitSeconds{1};

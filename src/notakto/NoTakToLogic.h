@@ -14,6 +14,7 @@
 #include "platform/Element.h"
 
 class AudioManager;
+class GameRecorder;
 class GsmeController;
 class SolitaireLogic;
 class SoundSource;
@@ -82,6 +83,8 @@ class NoTakToLogic : public Component {
     Element* machineSelection = nullptr;
     SoundSource* ClickAud = nullptr;
     GsmeController* gsmeController = nullptr;
+    // Tells the player's record of the game; null when none is kept.
+    GameRecorder* recorder = nullptr;
 
     // Rules and turns.
     void Reset();

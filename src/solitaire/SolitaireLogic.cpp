@@ -4,6 +4,7 @@
 
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
+#include "match/GameRecorder.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
@@ -48,6 +49,7 @@ Routine SolitaireLogic::StartSequence() {
         TotalAvailableCell = Height * width;
         grid_ = GridMirror(GridMatrix, Height);
         board_ = LineBoard(Height);
+        if (recorder) recorder->Replay(*this);
     }
     StartIsClear = true;
 }
@@ -69,7 +71,10 @@ void SolitaireLogic::MakeSlectionInBoard(const std::string& member, Element* gmO
     const int index = grid_.Locate(gmObj);
     if (index == kNoCell) return;
     if (member == "User") {
-        if (!board_.IsMarked(index)) selectionOrder_.push_back(index);
+        if (!board_.IsMarked(index)) {
+            selectionOrder_.push_back(index);
+            if (recorder) recorder->Marked(index, "");
+        }
         board_.Mark(index);
         gmObj->picture = UserSprite;
         gmObj->tag = "Selected";
@@ -144,6 +149,7 @@ void SolitaireLogic::FlashOut() {
 void SolitaireLogic::ReTurn(Element* gmObj) {
     const int withdrawn = grid_.Locate(gmObj);
     if (withdrawn == kNoCell) return;
+    if (recorder) recorder->Withdrawn(withdrawn);
     const CellSet freed = board_.Withdraw(withdrawn);
     CancelSelection(gmObj);
     --MainCount;

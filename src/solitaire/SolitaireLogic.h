@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 
 class AudioManager;
+class GameRecorder;
 class GsmeController;
 class NoTakToLogic;
 
@@ -71,6 +72,8 @@ class SolitaireLogic : public Component {
     int MainCount = 0;
     // The size of the selection numbers for this board size, set at start.
     int fontSize = 0;
+    // Tells the player's record of the game; null when none is kept.
+    GameRecorder* recorder = nullptr;
 
     // The tap on a cell: a free cell is selected, a selected one withdrawn, a blocked one ignored.
     void UserTurn(Element* gmObj);

@@ -1,5 +1,6 @@
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
+#include "match/GameRecorder.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Animator.h"
@@ -31,6 +32,7 @@ void SolitaireLogic::Update() {
     if (TotalAvailableCell == 0 && !GameOver && StartIsClear) {
         ScreenShotTaker::TakeScreenShotNow(engine(), engine().ScreenHeight(), engine().ScreenWidth());
         GameOver = true;
+        if (recorder) recorder->Ended();
         StopRoutines("GameOverView");
         StartRoutine(GameOverView(), "GameOverView");
     }

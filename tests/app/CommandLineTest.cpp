@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"--data-dir=" NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots"},
             "--data-dir '" + Shown(NOTAKTO_TEST_DATA "/golden/GamePlay5x5.png/shots") + "' is not a folder"},
         Refused{{"--headless=yes"}, "--headless takes no value"},
+        Refused{{"--record", "disk"}, "--record must be file or memory, not 'disk'"},
         Refused{{"--fullscreen"}, "unknown flag --fullscreen (see --help)"},
         Refused{{"extra"}, "unexpected argument 'extra' (see --help)"},
         Refused{{"--size", "4", "--size", "5"}, "--size is given twice"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "board/BruteForceNotakto.h"
 #include "board/LineBoard.h"
 #include "notakto/PlayFixture.h"
+#include "record/PlayerRecord.h"
 #include "render/OffscreenRenderer.h"
 #include "support/CaseName.h"
 #include "support/Contrast.h"
@@ -144,6 +146,19 @@ const ScreenCase kScreens[] = {
     {"HowToPlay", [](PlayFixture& play) { Menu(play, {"FlowManager.OnStudySelect"}); }},
     {"Credits", [](PlayFixture& play) { Menu(play, {"FlowManager.ContributionSelect"}); }},
     {"MenuRules", [](PlayFixture& play) { Menu(play, {"GsmeController.ShowRules"}); }},
+    {"Stats",
+     [](PlayFixture& play) {
+         // The menu with a record of a game won by Player 2 and one left for another.
+         auto record = std::make_shared<PlayerRecord>(PlayerRecord::Hooks{});
+         record->StartGame({"NoTak", 3, "users", "classic", "First"});
+         for (int cell : {0, 1, 3, 5, 7, 8}) record->Mark(cell, cell % 2 == 0 ? "First" : "Second");
+         record->FinishGame("Second");
+         record->StartGame({"NoTak", 3, "users", "classic", "First"});
+         record->Mark(4, "First");
+         record->StartGame({"NoTak", 3, "users", "classic", "First"});
+         RegisterScenes(play.engine, {}, record);
+         Menu(play, {"StatsPanel.Open"});
+     }},
     {"DeviceInfo",
      [](PlayFixture& play) {
          play.engine.OpenFirstScene("DeviceInfo");

@@ -71,6 +71,8 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"get", {&ScriptDriver::Get, 1, 1, "get Class.field"}},
     {"hint", {&ScriptDriver::Hint, 0, 0, "hint"}},
     {"time", {&ScriptDriver::Time, 0, 0, "time"}},
+    {"resume", {&ScriptDriver::Resume, 0, 0, "resume"}},
+    {"stats", {&ScriptDriver::Stats, 0, 0, "stats"}},
 };
 
 ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits)
@@ -301,6 +303,26 @@ bool ScriptDriver::Hint(const Args&) {
 
 bool ScriptDriver::Time(const Args&) {
     Print(ValueFormat::Int(engine_.frame()) + " " + ValueFormat::Number(MicrosToSeconds(engine_.now())));
+    return true;
+}
+
+bool ScriptDriver::Resume(const Args&) {
+    Element* control = query_.FindControl("GameResume.Resume", std::nullopt);
+    if (!control) {
+        Fail("nothing to resume");
+        return true;
+    }
+    TapElement(*control, "control GameResume.Resume");
+    return true;
+}
+
+bool ScriptDriver::Stats(const Args&) {
+    const std::optional<std::vector<std::string>> lines = query_.ReadTexts("StatsPanel", "lines");
+    if (!lines) {
+        Fail("no Stats panel on this screen");
+        return true;
+    }
+    for (const std::string& line : *lines) Print(line);
     return true;
 }
 

@@ -1,0 +1,3 @@
+#include "layout/ReviewMemory.h"
+
+std::int64_t ReviewMemory::gameId = 0;
