@@ -3,7 +3,9 @@
 #include "layout/ArtCatalogue.h"
 #include "layout/DeviceInfoScene.h"
 #include "layout/GamePlayScene.h"
+#include "layout/GameReviewScene.h"
 #include "layout/GameScreenMemory.h"
+#include "layout/ReviewMemory.h"
 #include "layout/SplashScene.h"
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
@@ -33,6 +35,7 @@ void ResetProcessValues() {
     UploadScreenShot::localImage.clear();
     GameScreenMemory::numbering = false;
     GameResume::Requested = false;
+    ReviewMemory::gameId = 0;
 }
 
 namespace {
@@ -66,6 +69,12 @@ void RegisterScenes(Engine& engine, std::shared_ptr<PlayerRecord> record) {
         BuildGamePlayScene(engine, scene, record.get());
     });
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
+    engine.RegisterScene("GameReview", [record](Engine& engine, Scene& scene) {
+        BuildGameReviewScene(engine, scene, record.get());
+    });
+    engine.scriptActions().Add("review", [record, &engine](const std::string& which) {
+        return OpenGameReview(engine, record.get(), which);
+    });
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());
 }

@@ -15,9 +15,10 @@ struct QuickStart {
 
 // Every process-wide value of the game back to its start value; the engine calls it at process start.
 void ResetProcessValues();
-// Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo"), the picture and sound
-// catalogue and the process-wide values the script driver can read. The menu and the game screen keep the
-// player's record, when one is given; it lives as long as the engine's scene builders.
+// Registers the scene builders ("Splash", "StartScene", "GamePlay", "DeviceInfo", "GameReview"), the picture
+// and sound catalogue, the process-wide values the script driver can read and its "review" action. The menu
+// and the game screen keep the player's record, when one is given; it lives as long as the engine's scene
+// builders.
 void RegisterScenes(Engine& engine, std::shared_ptr<PlayerRecord> record = {});
 // Writes the match settings of a quick start; the caller then opens "GamePlay".
 void ApplyQuickStart(const QuickStart& quickStart);
