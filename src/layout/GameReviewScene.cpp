@@ -89,6 +89,8 @@ void AddSteps(Element& root, GameReview& review) {
             [&review, step] { (review.*step)(); }, 24);
         x += 126;
     }
+    // The focus rests on forward, so that Enter steps on through the game.
+    review.ForwardButton->focusDefault = true;
 }
 
 // Upright: the title at the top, the board with the step's lines and controls in the middle, Home at the
