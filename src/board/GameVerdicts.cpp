@@ -1,6 +1,7 @@
 #include "board/GameVerdicts.h"
 
 #include "board/BitPosition.h"
+#include "board/LostOpenings.h"
 #include "board/OpeningTable.h"
 
 GameVerdicts::GameVerdicts(int side, const std::vector<int>& marks, std::size_t tableBytes)
@@ -27,8 +28,13 @@ bool GameVerdicts::Step(const SearchClock& clock, std::int64_t deadline) {
         const std::size_t at = left_ - 1;
         const LineBoard& board = positions_[at];
         OpeningTable::Entry entry;
-        if (OpeningTable::Builtin(board.side()).Find(board, entry)) {
+        if (at + 1 < positions_.size() && !*won_[at + 1]) {
+            // The mark made here left the opponent lost: it was a winning move.
+            won_[at] = true;
+        } else if (OpeningTable::Builtin(board.side()).Find(board, entry)) {
             won_[at] = entry.wins;
+        } else if (const std::optional<bool> lost = LostOpenings::Lost(board)) {
+            won_[at] = !*lost;
         } else {
             solver_->Limit(&clock, deadline);
             const int wins = solver_->Wins(BitPosition<NarrowLayout>::FromBoard(board));
