@@ -67,6 +67,12 @@ void FillArtCatalogue(Catalogue& catalogue) {
     // The flash over the two marks that block a tapped cell.
     catalogue.AddPicture(
         "RefusalFlash", Style(PictureShape::Blink, {1, 0.42f, 0.30f, 1}, {1, 0.42f, 0.30f, 1}, 0.14f, 0.08f));
+    // The Stats panel's bars: the track, the games won, lost and left, and the best count reached.
+    catalogue.AddPicture("StatsTrack", Style(PictureShape::Panel, {0.20f, 0.24f, 0.36f, 1}, kClear, 0.5f, 0));
+    catalogue.AddPicture("StatsWon", Style(PictureShape::Panel, kAccent, kClear, 0.5f, 0));
+    catalogue.AddPicture("StatsLost", Style(PictureShape::Panel, {0.80f, 0.30f, 0.32f, 1}, kClear, 0.5f, 0));
+    catalogue.AddPicture("StatsLeft", Style(PictureShape::Panel, {0.50f, 0.54f, 0.64f, 1}, kClear, 0.5f, 0));
+    catalogue.AddPicture("StatsBest", Style(PictureShape::Panel, kGold, kClear, 0.5f, 0));
     catalogue.AddPicture("unSelectedSprite", kFreeCell);
     // The Solitaire numbering toggle, on and off, and a cell freed by a withdrawal (drawn as a free cell).
     catalogue.AddPicture("NumberingOn", kChosenButton);

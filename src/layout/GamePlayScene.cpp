@@ -118,7 +118,7 @@ void AddBoardCues(Element& root, BoardCues& cues, Element& gamePanel, const NoTa
 
 // The card that asks before a game in progress is left: Quit on the left, Keep playing on the right.
 void AddQuitCard(Element& root, GsmeController& controller, NoTakToLogic& logic, SolitaireLogic& solitaire,
-                 Element& quitButton) {
+                 Element& quitButton, bool kept) {
     const Rect hidden{kQuitCard.x, 980, kQuitCard.w, kQuitCard.h};
     Element& card = AddOverlayCard(root, "QuitCard", kQuitCard, hidden, "Open");
     QuitCard& guard = root.AddChild("quitCard").AddComponent<QuitCard>();
@@ -129,7 +129,9 @@ void AddQuitCard(Element& root, GsmeController& controller, NoTakToLogic& logic,
     guard.card = card.GetComponent<Animator>();
     guard.tap = controller.audioManager ? controller.audioManager->TapAud : nullptr;
     AddDisplayLabel(card, "QuitTitle", {0, 34, kQuitCard.w, 48}, "Leave the game?", 32);
-    Element& line = AddLabel(card, "QuitLine", {20, 90, kQuitCard.w - 40, 36}, "This game will be lost.", 21);
+    // With the player's record the game is kept, and the menu's Resume brings it back.
+    Element& line = AddLabel(card, "QuitLine", {20, 90, kQuitCard.w - 40, 36},
+                             kept ? "It is kept: the menu offers Resume." : "This game will be lost.", 21);
     line.textColor = kSoftText;
     AddTextButton(
         card, "QuitConfirm", {24, 156, 196, 64}, "normal", "Quit", "GsmeController.QuitFromApp",
@@ -242,7 +244,7 @@ void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     const GameOverPanelParts gameOver = AddGameOverPanel(root, controller, logic);
     AddRulesPanel(root, controller, kRulesCard, RulesFor::EachGame);
-    AddQuitCard(root, controller, logic, solitaire, quitButton);
+    AddQuitCard(root, controller, logic, solitaire, quitButton, record != nullptr);
     WireSolitaire(solitaire, logic, controller, gameOver);
     // Over a finished Solitaire board the space key closes the card and does nothing else.
     scene.KeepSpaceKeyWhile(

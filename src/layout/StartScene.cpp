@@ -7,6 +7,8 @@
 #include "layout/RulesPanel.h"
 #include "layout/ScreenFit.h"
 #include "layout/SoundSwitch.h"
+#include "layout/StatsCard.h"
+#include "layout/StatsPanel.h"
 #include "layout/StudyPanel.h"
 #include "match/FlowManager.h"
 #include "match/GameResume.h"
@@ -59,6 +61,10 @@ void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
     fit.Slide(slides, find("StudyPanel"), kInPlace, {-220, 99, 0, 0, 0.8f});
     fit.Fill(find("ContributionPanelShade"), &slides);
     fit.Slide(slides, find("ContributionPanel"), kInPlace, {-270, 10, 0, 0});
+    if (Element* stats = root.Find("StatsCard")) {
+        fit.Fill(find("StatsCardShade"), &slides);
+        fit.Slide(slides, *stats, kInPlace, {-225, 86, 0, 0, 0.82f});
+    }
     Animator& rules = *find("Rules").GetComponent<Animator>();
     fit.Fill(find("RulesShade"), &rules);
     fit.Slide(rules, find("Rules"), kMiddle, {405, -124, 0.5f, 0.5f});
@@ -97,6 +103,12 @@ void BuildStartScene(Engine&, Scene& scene, PlayerRecord* record) {
     AddMenuPanels(mainPanel, slides, flow, controller, hints, buttons);
     AddStudyPanel(mainPanel, slides, flow);
     AddContributionPanel(mainPanel, slides, flow);
+    if (record) {
+        // Under Quit, in the room the menu's column leaves.
+        StatsPanel& stats = AddStatsCard(mainPanel, slides, *record, flow.clickAud);
+        AddTextButton(*flow.Menufeild, "StatsButton", {90, 700, 360, 76}, "normal", "Stats",
+                      "StatsPanel.Open", [&stats] { stats.Open(); });
+    }
 
     AddRulesPanel(root, controller, kRulesCard, RulesFor::BothGames);
     FitStartScene(root, fit, slides);

@@ -116,3 +116,18 @@ std::optional<std::string> SceneQuery::ReadField(const std::string& className,
     }
     return ReadPath(engine_.processValues(), className + "." + field);
 }
+
+std::optional<std::vector<std::string>> SceneQuery::ReadTexts(const std::string& className,
+                                                              const std::string& field) const {
+    Scene* scene = engine_.activeScene();
+    if (!scene) return std::nullopt;
+    for (Component* component : scene->components()) {
+        if (className != component->ClassName()) continue;
+        FieldTable table;
+        component->DescribeFields(table);
+        const std::optional<FieldValue> value = table.Value(field);
+        if (value && std::holds_alternative<std::vector<std::string>>(*value))
+            return std::get<std::vector<std::string>>(*value);
+    }
+    return std::nullopt;
+}

@@ -30,6 +30,10 @@ class SceneQuery {
     // or a process-wide one) to the element it holds: its "interactable" or "active", else a field of a
     // component on it ("MainPanelAnim.speed").
     std::optional<std::string> ReadField(const std::string& className, const std::string& field) const;
+    // The entries of a list of texts, the field of the first component named className that describes it,
+    // else nothing.
+    std::optional<std::vector<std::string>> ReadTexts(const std::string& className,
+                                                      const std::string& field) const;
 
   private:
     Element* Root() const;

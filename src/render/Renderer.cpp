@@ -56,6 +56,7 @@ void Renderer::Draw(const Engine& engine, const Element* pressed, FocusRing ring
     SDL_SetRenderDrawColor(target_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(target_);
     const SDL_Rect screen = letterbox_.ToPixels(0, 0, letterbox_.canvasWidth(), letterbox_.canvasHeight());
+    screen_ = screen;
     SDL_SetRenderDrawColor(target_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderFillRect(target_, &screen);
 
@@ -86,8 +87,12 @@ void Renderer::DrawElement(const Engine& engine, const Element& element, float o
     const float left = originX + element.rect.x * parentScale, top = originY + element.rect.y * parentScale;
     const float scale = parentScale * element.scale;
     const SDL_Rect box = letterbox_.ToPixels(left, top, element.rect.w * scale, element.rect.h * scale);
-    if (!element.picture.empty()) DrawPicture(engine, element, box);
-    if (element.text) {
+    // What lies wholly off the screen (a card waiting below it to slide in) is not drawn: its pictures and
+    // texts are made once they can show. A picture stays within its shadow's reach of its box; a text is
+    // given its box's size again on each side.
+    const int shadow = 2 * ShadowBlur();
+    if (!element.picture.empty() && OnScreen(box, shadow, shadow)) DrawPicture(engine, element, box);
+    if (element.text && OnScreen(box, box.w, box.h)) {
         const float size = element.textSize * scale * letterbox_.scale();
         const int pixelSize =
             std::isfinite(size) ? static_cast<int>(std::lround(std::clamp(size, 0.0f, kLargestText))) : 0;
@@ -99,6 +104,15 @@ void Renderer::DrawElement(const Engine& engine, const Element& element, float o
         texts_.Draw(*element.text, pixelSize, face, element.textAlign, element.textColor, box);
     }
     for (const auto& child : element.children()) DrawElement(engine, *child, left, top, scale);
+}
+
+int Renderer::ShadowBlur() const {
+    return std::max(2, static_cast<int>(std::lround(7 * letterbox_.scale())));
+}
+
+bool Renderer::OnScreen(const SDL_Rect& box, int marginX, int marginY) const {
+    return box.x - marginX < screen_.x + screen_.w && box.x + box.w + marginX > screen_.x &&
+           box.y - marginY < screen_.y + screen_.h && box.y + box.h + marginY > screen_.y;
 }
 
 void Renderer::DrawPlate(const PictureStyle& mark, const SDL_Rect& text, int pixelSize) {
@@ -162,7 +176,7 @@ void Renderer::DrawBitmap(const std::string& name, const Catalogue::StoredBitmap
 }
 
 void Renderer::DrawShadow(const SDL_Rect& box, int radius) {
-    const int blur = std::max(2, static_cast<int>(std::lround(7 * letterbox_.scale())));
+    const int blur = ShadowBlur();
     SDL_Texture* shadow = pictures_.Shadow(box.w, box.h, radius, blur);
     if (!shadow) return;
     // Only the rim shows around the opaque panel: its four bands are copied, the hidden middle is not.

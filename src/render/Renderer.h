@@ -30,15 +30,21 @@ class Renderer {
     // A picture read from a file, in its own proportions, centred in the box.
     void DrawBitmap(const std::string& name, const Catalogue::StoredBitmap& stored, const SDL_Rect& box);
     void DrawShadow(const SDL_Rect& box, int radius);
+    // How far a panel's shadow spreads, in pixels.
+    int ShadowBlur() const;
     // The plate a number on a mark sits on, in the tile's colour, so that its digits stand clear of the X.
     void DrawPlate(const PictureStyle& mark, const SDL_Rect& text, int pixelSize);
     void DrawBursts(const Engine& engine);
     // A bright band between two dark ones around the element, a little outside it, with its corners.
     void DrawFocusRing(const Engine& engine, const Element& element);
 
+    // Could what is drawn in the box, and margin pixels around it, show on the screen?
+    bool OnScreen(const SDL_Rect& box, int marginX, int marginY) const;
+
     SDL_Renderer* target_;
     PictureCache pictures_;
     TextPainter texts_;
     Letterbox letterbox_{1, 1};
+    SDL_Rect screen_{0, 0, 0, 0};  // the letterboxed screen in pixels
     const Element* pressed_ = nullptr;
 };

@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { serve } from '../serve.mjs';
-import { launchBrowser, until } from './support/browser.mjs';
+import { launchBrowser, recordSaved as saved, until } from './support/browser.mjs';
 import { buildFolder } from './support/paths.mjs';
 
 let server;
@@ -33,20 +33,6 @@ async function openRecord(url = base) {
 }
 
 const report = (page) => page.evaluate(() => JSON.parse(Module.ccall('notakto_record_report', 'string', [], [])));
-
-// Is the file in IndexedDB the one the game wrote last?
-const saved = (page) => page.evaluate(() => new Promise((done, failed) => {
-  const written = FS.readFile('/notakto/notakto.db');
-  const request = indexedDB.open('/notakto');
-  request.onerror = () => failed(request.error);
-  request.onsuccess = () => {
-    const read = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/notakto/notakto.db');
-    read.onsuccess = () => {
-      const kept = read.result?.contents;
-      done(Boolean(kept) && kept.length === written.length && kept.every((byte, i) => byte === written[i]));
-    };
-  };
-}));
 
 const played = {
   kept: true,

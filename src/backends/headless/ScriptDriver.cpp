@@ -73,6 +73,7 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"resume", {&ScriptDriver::Resume, 0, 0, "resume"}},
     {"review", {&ScriptDriver::Review, 0, 1, "review [ID|last]"}},
     {"step", {&ScriptDriver::StepCommand, 1, 1, "step first|back|forward|last"}},
+    {"stats", {&ScriptDriver::Stats, 0, 0, "stats"}},
 };
 
 ScriptDriver::ScriptDriver(Engine& engine, HeadlessPlatform& platform, ScriptLimits limits)
@@ -333,6 +334,16 @@ bool ScriptDriver::StepCommand(const Args& args) {
         return true;
     }
     TapElement(*control, "control " + step->second);
+    return true;
+}
+
+bool ScriptDriver::Stats(const Args&) {
+    const std::optional<std::vector<std::string>> lines = query_.ReadTexts("StatsPanel", "lines");
+    if (!lines) {
+        Fail("no Stats panel on this screen");
+        return true;
+    }
+    for (const std::string& line : *lines) Print(line);
     return true;
 }
 

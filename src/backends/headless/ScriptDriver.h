@@ -75,6 +75,7 @@ class ScriptDriver {
     bool Resume(const Args& args);
     bool Review(const Args& args);
     bool StepCommand(const Args& args);
+    bool Stats(const Args& args);
 
     // Queues a press on a control found for the script and advances one frame, or explains why not.
     void TapElement(Element& element, const std::string& what);

@@ -153,3 +153,17 @@ export async function screenshot(page, file) {
 }
 
 export { pixel };
+
+// Is the file in IndexedDB the one the game wrote last?
+export const recordSaved = (page) => page.evaluate(() => new Promise((done, failed) => {
+  const written = FS.readFile('/notakto/notakto.db');
+  const request = indexedDB.open('/notakto');
+  request.onerror = () => failed(request.error);
+  request.onsuccess = () => {
+    const read = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/notakto/notakto.db');
+    read.onsuccess = () => {
+      const kept = read.result?.contents;
+      done(Boolean(kept) && kept.length === written.length && kept.every((byte, i) => byte === written[i]));
+    };
+  };
+}));
