@@ -14,6 +14,7 @@ namespace {
 
 constexpr Rect kBoardFrame{70, 150, 400, 400};
 constexpr Color kSlipText{1.0f, 0.84f, 0.35f, 1};
+constexpr Color kLostText{1.0f, 0.52f, 0.47f, 1};
 
 std::string Described(const GameSummary& game) {
     const std::string size = std::to_string(game.settings.size) + " x " + std::to_string(game.settings.size);
@@ -60,7 +61,9 @@ void AddTexts(Element& root, GameReview& review) {
     review.MoverText = &AddLabel(root, "MoverText", {20, 608, 500, 32}, "", 22);
     review.MoverText->textColor = kSoftText;
     review.VerdictText = &AddLabel(root, "VerdictText", {20, 646, 500, 38}, "", 26, true);
-    review.VerdictText->textColor = kAccentText;
+    review.keptColor = kAccentText;
+    review.lostColor = kLostText;
+    review.plainColor = kSoftText;
     review.SlipText = &AddLabel(root, "SlipText", {70, 692, 400, 46}, "Here the win slipped away", 24, true);
     review.SlipText->picture = "TurnPillMachine";
     review.SlipText->textColor = kSlipText;

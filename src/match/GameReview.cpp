@@ -53,12 +53,16 @@ void GameReview::ShowStep(int wanted) {
     step = wanted < 0 ? 0 : wanted > last ? last : wanted;
     ShowBoard();
     ShowTexts();
-    for (Element* button : {FirstButton, BackButton}) {
-        if (button) button->interactable = step > 0;
-    }
-    for (Element* button : {ForwardButton, LastButton}) {
-        if (button) button->interactable = step < last;
-    }
+    for (Element* button : {FirstButton, BackButton}) Enable(button, step > 0);
+    for (Element* button : {ForwardButton, LastButton}) Enable(button, step < last);
+}
+
+void GameReview::Enable(Element* button, bool enabled) {
+    if (!button) return;
+    button->interactable = enabled;
+    const float opacity = enabled ? 1.0f : 0.4f;
+    button->color.a = opacity;
+    button->textColor.a = opacity;
 }
 
 void GameReview::ShowBoard() {
@@ -108,7 +112,15 @@ void GameReview::ShowTexts() {
         }
         MoverText->text = mover;
     }
-    if (VerdictText) VerdictText->text = VerdictLine();
+    if (VerdictText) {
+        VerdictText->text = VerdictLine();
+        const GameVerdicts::Verdict verdict = step > 0 && verdicts_
+                                                  ? verdicts_->Of(static_cast<std::size_t>(step - 1))
+                                                  : GameVerdicts::Verdict::kUnknown;
+        VerdictText->textColor = verdict == GameVerdicts::Verdict::kKeepsTheWin   ? keptColor
+                                 : verdict == GameVerdicts::Verdict::kLosesTheWin ? lostColor
+                                                                                  : plainColor;
+    }
     if (SlipText) SlipText->active = SlipsAtStep();
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/GameVerdicts.h"
 #include "board/LineBoard.h"
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "record/GameSummary.h"
 #include "record/RecordedMove.h"
@@ -43,6 +44,10 @@ class GameReview : public Component {
     std::string UserSprite = "UserSprite";
     std::string MachineSprite = "MachineSprite";
     std::string unSelectedSprite = "unSelectedSprite";
+    // The verdict's colour: a win kept, a win lost, and no win to keep (or no verdict).
+    Color keptColor = Color::White();
+    Color lostColor = Color::White();
+    Color plainColor = Color::White();
     // The way back, which the back key takes as well.
     DemoScript* back = nullptr;
 
@@ -65,6 +70,8 @@ class GameReview : public Component {
     void ShowStep(int wanted);
     void ShowBoard();
     void ShowTexts();
+    // A control that cannot step any further is dimmed and takes no presses.
+    static void Enable(Element* button, bool enabled);
     // The name the screen gives the side that made a move.
     std::string Mover(const RecordedMove& move) const;
 
