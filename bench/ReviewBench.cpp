@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "../tests/board/RandomPlay.h"
 #include "board/GameVerdicts.h"
 #include "board/SteadySearchClock.h"
 
@@ -14,21 +15,6 @@ constexpr int kGames = 20;
 
 double Milliseconds(std::chrono::steady_clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
-}
-
-// A whole game of free cells drawn at random, played to its end.
-std::vector<int> RandomGame(int side, std::mt19937& random) {
-    LineBoard board(side);
-    std::vector<int> marks;
-    for (;;) {
-        std::vector<int> free;
-        for (int cell = 0; cell < side * side; ++cell) {
-            if (board.IsFree(cell)) free.push_back(cell);
-        }
-        if (free.empty()) return marks;
-        marks.push_back(free[random() % free.size()]);
-        board.Place(marks.back());
-    }
 }
 
 // The review's verdicts of seeded random games on an N x N board, in the review's slices of 6 ms:

@@ -5,27 +5,13 @@
 #include <vector>
 
 #include "BruteForceNotakto.h"
+#include "RandomPlay.h"
 #include "TickingClock.h"
 #include "board/GameVerdicts.h"
 
 namespace {
 
 using Verdict = GameVerdicts::Verdict;
-
-// A whole game of free cells drawn at random, played to its end.
-std::vector<int> RandomGame(int side, std::mt19937& random) {
-    LineBoard board(side);
-    std::vector<int> marks;
-    for (;;) {
-        std::vector<int> free;
-        for (int cell = 0; cell < side * side; ++cell) {
-            if (board.IsFree(cell)) free.push_back(cell);
-        }
-        if (free.empty()) return marks;
-        marks.push_back(free[random() % free.size()]);
-        board.Place(marks.back());
-    }
-}
 
 void Solve(GameVerdicts& verdicts) {
     TickingClock clock;
