@@ -38,8 +38,9 @@ add_executable(notakto_page src/app/main.cpp)
 target_link_libraries(notakto_page PRIVATE notakto_app)
 set_target_properties(notakto_page PROPERTIES OUTPUT_NAME index SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${link_dir})
 target_link_options(notakto_page PRIVATE ${web_common_links} -sENVIRONMENT=web -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\"]" --pre-js ${web_dir}/pre.js)
-set_property(TARGET notakto_page APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
+    "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"UTF8ToString\"]" "SHELL:--pre-js ${web_dir}/pre.js"
+    "SHELL:--pre-js ${web_dir}/screen-reader.js")
+set_property(TARGET notakto_page APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js ${web_dir}/screen-reader.js)
 
 # The app itself becomes notakto.js for node, with the real file system, standard streams and exit status
 # of the node process, as the desktop binary has them: the headless driver runs the same scripts there.

@@ -7,6 +7,8 @@ namespace {
 constexpr Color kTile{0.93f, 0.94f, 0.97f, 1};
 constexpr Color kInk{0.08f, 0.10f, 0.17f, 1};
 constexpr Color kAccent{0.20f, 0.62f, 0.56f, 1};
+// The accent deepened for the panels white texts are drawn on (a chosen button, the win banner).
+constexpr Color kAccentFill{0.09f, 0.43f, 0.38f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
 // The machine's own colour: its turn and the ring around its newest mark.
 constexpr Color kMachine{0.25f, 0.52f, 1.0f, 1};
@@ -20,7 +22,7 @@ constexpr PictureStyle Style(PictureShape shape, Color fill, Color stroke, float
 constexpr PictureStyle kPlainButton =
     Style(PictureShape::Panel, {0.22f, 0.26f, 0.38f, 1}, {0.35f, 0.40f, 0.55f, 1}, 0.3f, 0.04f);
 constexpr PictureStyle kChosenButton =
-    Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f);
+    Style(PictureShape::Panel, kAccentFill, {0.55f, 0.90f, 0.82f, 1}, 0.3f, 0.05f);
 constexpr PictureStyle kFreeCell =
     Style(PictureShape::FreeCell, kTile, {0.78f, 0.81f, 0.88f, 1}, 0.14f, 0.04f);
 
@@ -40,18 +42,18 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("Shade", Style(PictureShape::Panel, {0.03f, 0.04f, 0.08f, 0.82f}, kInk, 0, 0));
     catalogue.AddPicture("Card", Style(PictureShape::Panel, {0.12f, 0.15f, 0.24f, 1}, kAccent, 0.06f, 0.01f));
     catalogue.AddPicture(
-        "Button", Style(PictureShape::Panel, {0.27f, 0.45f, 0.85f, 1}, {0.45f, 0.62f, 1, 1}, 0.3f, 0.04f));
+        "Button", Style(PictureShape::Panel, {0.22f, 0.40f, 0.78f, 1}, {0.45f, 0.62f, 1, 1}, 0.3f, 0.04f));
     catalogue.AddPicture("normal", kPlainButton);
     catalogue.AddPicture("selected", kChosenButton);
-    catalogue.AddPicture("WinBanner", Style(PictureShape::Panel, kAccent, kGold, 0.25f, 0.04f));
+    catalogue.AddPicture("WinBanner", Style(PictureShape::Panel, kAccentFill, kGold, 0.25f, 0.04f));
     catalogue.AddPicture("LoseBanner", Style(PictureShape::Panel, {0.80f, 0.30f, 0.32f, 1},
                                              {1, 0.62f, 0.62f, 1}, 0.25f, 0.04f));
     // Solitaire's commiseration: a calm violet, the shape of the other banners.
     catalogue.AddPicture("SorryBanner", Style(PictureShape::Panel, {0.36f, 0.33f, 0.68f, 1},
                                               {0.72f, 0.70f, 1, 1}, 0.25f, 0.04f));
-    catalogue.AddPicture("FacebookButton", Style(PictureShape::Panel, {0.09f, 0.47f, 0.95f, 1},
+    catalogue.AddPicture("FacebookButton", Style(PictureShape::Panel, {0.06f, 0.40f, 0.86f, 1},
                                                  {0.45f, 0.68f, 1, 1}, 0.3f, 0.04f));
-    catalogue.AddPicture("TwitterButton", Style(PictureShape::Panel, {0.11f, 0.63f, 0.95f, 1},
+    catalogue.AddPicture("TwitterButton", Style(PictureShape::Panel, {0.04f, 0.44f, 0.68f, 1},
                                                 {0.55f, 0.82f, 1, 1}, 0.3f, 0.04f));
     catalogue.AddPicture("ScreenShotFrame", Style(PictureShape::Panel, {0.06f, 0.07f, 0.12f, 1},
                                                   {0.35f, 0.40f, 0.55f, 1}, 0.05f, 0.02f));
@@ -59,7 +61,7 @@ void FillArtCatalogue(Catalogue& catalogue) {
                                            {0.30f, 0.36f, 0.52f, 1}, 0.5f, 0.04f));
     // The turn pill while the player is to move, and while the machine is.
     catalogue.AddPicture("TurnPillYou",
-                         Style(PictureShape::Panel, kAccent, {0.55f, 0.90f, 0.82f, 1}, 0.5f, 0.05f));
+                         Style(PictureShape::Panel, kAccentFill, {0.55f, 0.90f, 0.82f, 1}, 0.5f, 0.05f));
     catalogue.AddPicture("TurnPillMachine", Style(PictureShape::Panel, {0.18f, 0.36f, 0.86f, 1},
                                                   {0.55f, 0.72f, 1, 1}, 0.5f, 0.05f));
     // A ring around the machine's newest mark, kept until the player marks again.
@@ -80,8 +82,9 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("FreedCell", kFreeCell);
     catalogue.AddPicture("UserSprite",
                          Style(PictureShape::Cross, kTile, {0.89f, 0.27f, 0.33f, 1}, 0.14f, 0.16f));
+    // A blocked cell: sunken, with hatching light enough to tell it from a free tile without its colour.
     catalogue.AddPicture("MachineSprite", Style(PictureShape::BlockedCell, {0.33f, 0.36f, 0.45f, 1},
-                                                {0.22f, 0.24f, 0.31f, 1}, 0.14f, 0.06f));
+                                                {0.45f, 0.48f, 0.57f, 1}, 0.14f, 0.06f));
     // White, so that the tint of each copy gives its colour: the template's gold, or blue for the machine.
     catalogue.AddPicture("blink", Style(PictureShape::Blink, Color::White(), Color::White(), 0.14f, 0.08f));
     catalogue.AddPicture("audOn", Style(PictureShape::SoundOn, kTile, kTile, 0, 0.08f));
@@ -90,6 +93,13 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("Dot", Style(PictureShape::Circle, kAccent, kAccent, 0, 0));
     catalogue.AddPicture(
         "InfoRow", Style(PictureShape::Panel, {0.16f, 0.19f, 0.30f, 1}, {0.16f, 0.19f, 0.30f, 1}, 0.2f, 0));
+
+    // The states a screen reader tells of the controls that wear these pictures.
+    catalogue.DescribePicture("audOn", "on");
+    catalogue.DescribePicture("audOff", "off");
+    catalogue.DescribePicture("selected", "chosen");
+    catalogue.DescribePicture("NumberingOn", "on");
+    catalogue.DescribePicture("NumberingOff", "off");
 
     catalogue.AddSound("TapAud", Clip(Waveform::Triangle, {880}, 0.05f, 0.4f));
     catalogue.AddSound("ClickAud", Clip(Waveform::Square, {660}, 0.04f, 0.25f));

@@ -2,6 +2,7 @@
 
 #include "ads/GoogleAdvertise.h"
 #include "layout/BoardCues.h"
+#include "layout/GameNarrator.h"
 #include "layout/GameOverPanel.h"
 #include "layout/LayoutKit.h"
 #include "layout/QuitCard.h"
@@ -31,8 +32,8 @@ constexpr Rect kQuitCard{40, 350, 460, 250};
 
 // One board panel of N x N cells: child r * N + c sits in row r from the top and column c from the left,
 // with gaps that shrink as the board grows. Every press on a cell goes to the Notakto component, with the
-// board's cues told before and after.
-void AddBoardPanel(Element& gamePanel, int n, NoTakToLogic& logic, BoardCues& cues) {
+// board's cues and its narrator told before and after.
+void AddBoardPanel(Element& gamePanel, int n, NoTakToLogic& logic, BoardCues& cues, GameNarrator& narrator) {
     Element& board = AddPanel(gamePanel, "Board" + std::to_string(n), {0, 0, kBoardSide, kBoardSide});
     board.gridColumns = n;
     board.active = false;
@@ -46,10 +47,12 @@ void AddBoardPanel(Element& gamePanel, int n, NoTakToLogic& logic, BoardCues& cu
                             gap + static_cast<float>(r) * (side + gap), side, side};
             Element& cell = AddPanel(board, "Cell" + std::to_string(r * n + c), rect, "unSelectedSprite");
             Element* pressed = &cell;
-            cell.press = PressBinding{"NoTakToLogic.UserTurn", {}, [&logic, &cues, pressed] {
+            cell.press = PressBinding{"NoTakToLogic.UserTurn", {}, [&logic, &cues, &narrator, pressed] {
+                                          narrator.Pressing(*pressed);
                                           cues.Pressing(*pressed);
                                           logic.UserTurn(pressed);
                                           cues.Pressed(*pressed);
+                                          narrator.Pressed(*pressed);
                                       }};
         }
     }
@@ -69,7 +72,8 @@ Element& AddToolbar(Element& root, GsmeController& controller) {
     AddSoundSwitch(root, {24, 164, 56, 56}, controller);
     AddTextButton(
         root, "RulesButton", {460, 164, 56, 56}, "normal", "?", "GsmeController.ShowRules",
-        [&controller] { controller.ShowRules(); }, 32);
+        [&controller] { controller.ShowRules(); }, 32)
+        .accessibleName = "Rules";
     Element& quit = AddTextButton(
         root, "QuitButton", {92, 164, 88, 56}, "normal", "Quit", "GsmeController.QuitFromApp",
         [&controller] { controller.QuitFromApp(); }, 22);
@@ -77,6 +81,7 @@ Element& AddToolbar(Element& root, GsmeController& controller) {
     numbered.text = "123";
     numbered.textSize = 24;
     numbered.textBold = true;
+    numbered.accessibleName = "Numbering";
     controller.Numbered = &numbered;
     return quit;
 }
@@ -211,6 +216,9 @@ void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     }
     AudioManager& audio = AddAudioManager(root);
     BoardCues& cues = root.AddChild("boardCues").AddComponent<BoardCues>();
+    GameNarrator& narrator = root.AddChild("gameNarrator").AddComponent<GameNarrator>();
+    narrator.notakto = &logic;
+    narrator.solitaire = &solitaire;
 
     controller.ScriptHandler = &scriptHandler;
     controller.record = record;
@@ -233,7 +241,7 @@ void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     Element& quitButton = AddToolbar(root, controller);
 
     Element& gamePanel = AddPanel(root, "GamePanel", kBoard, "BoardFrame");
-    for (int n = 3; n <= 10; ++n) AddBoardPanel(gamePanel, n, logic, cues);
+    for (int n = 3; n <= 10; ++n) AddBoardPanel(gamePanel, n, logic, cues, narrator);
     controller.GamePanel = &gamePanel;
     AddBoardCues(root, cues, gamePanel, logic);
 

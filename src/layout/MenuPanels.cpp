@@ -13,6 +13,8 @@ namespace {
 constexpr Rect kOptionsShown{20, 392, 500, 448};
 constexpr Rect kBoardsShown{20, 200, 500, 640};
 constexpr float kRightOfTheScreen = 560;
+// A game tile's line under its name, readable on the tile plain and chosen.
+constexpr Color kTileLine{0.92f, 0.95f, 1, 1};
 
 Rect FromTheRight(Rect shown) {
     return {kRightOfTheScreen, shown.y, shown.w, shown.h};
@@ -58,7 +60,7 @@ Element& AddGameTile(Element& parent, const std::string& name, Rect rect, const 
     Element& tile = AddButton(parent, name, rect, "normal", operation, std::move(handler));
     AddDisplayLabel(tile, name + "Title", {0, 16, rect.w, 44}, title, 30);
     Element& caption = AddLabel(tile, name + "Line", {12, 62, rect.w - 24, 40}, line, 19);
-    caption.textColor = kSoftText;
+    caption.textColor = kTileLine;
     return tile;
 }
 
@@ -115,6 +117,7 @@ void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, Menu
             boards, "Size" + std::to_string(n), rect, "Button", "FlowManager.GetBoardDetails",
             [&flow, level] { flow.GetBoardDetails(level); }, level);
         button.text = std::to_string(n) + " x " + std::to_string(n);
+        button.accessibleName = std::to_string(n) + " by " + std::to_string(n);
         button.textSize = 28;
         button.textBold = true;
     }

@@ -39,7 +39,8 @@ void AddToolbar(Element& root, GsmeController& controller) {
     AddSoundSwitch(root, {24, 872, 64, 64}, controller);
     AddTextButton(
         root, "RulesButton", {452, 872, 64, 64}, "normal", "?", "GsmeController.ShowRules",
-        [&controller] { controller.ShowRules(); }, 32);
+        [&controller] { controller.ShowRules(); }, 32)
+        .accessibleName = "Rules";
 }
 
 // Upright: the title at the top, the sound switch and the rules at the bottom, the menu's panels in the

@@ -57,7 +57,8 @@ RowTexts TextsOf(const StatsLine& line, bool bestCountRow) {
 std::string RecentText(const GameSummary& game) {
     const std::string moves = std::to_string(game.moveCount) + (game.moveCount == 1 ? " move" : " moves");
     if (game.settings.IsSolitaire()) return "Count " + std::to_string(game.finalCount) + ", " + moves;
-    if (game.settings.AgainstMachine()) return (game.result == "won" ? "You beat the machine, " : "The machine won, ") + moves;
+    if (game.settings.AgainstMachine())
+        return (game.result == "won" ? "You beat the machine, " : "The machine won, ") + moves;
     return (game.winner == "Second" ? "Player 2 won, " : "Player 1 won, ") + moves;
 }
 

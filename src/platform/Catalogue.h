@@ -19,9 +19,17 @@ class Catalogue {
 
     void AddPicture(const std::string& name, PictureStyle style) { pictures_[name] = style; }
     void AddSound(const std::string& name, SoundStyle style) { sounds_[name] = std::move(style); }
+    // The word a screen reader adds for a control that wears the picture: the state it shows ("on").
+    void DescribePicture(const std::string& name, std::string words) {
+        descriptions_[name] = std::move(words);
+    }
     const PictureStyle* Picture(const std::string& name) const {
         auto found = pictures_.find(name);
         return found == pictures_.end() ? nullptr : &found->second;
+    }
+    const std::string* PictureDescription(const std::string& name) const {
+        auto found = descriptions_.find(name);
+        return found == descriptions_.end() ? nullptr : &found->second;
     }
     const SoundStyle* Sound(const std::string& name) const {
         auto found = sounds_.find(name);
@@ -41,4 +49,5 @@ class Catalogue {
     unsigned long revisions_ = 0;
     std::map<std::string, PictureStyle> pictures_;
     std::map<std::string, SoundStyle> sounds_;
+    std::map<std::string, std::string> descriptions_;
 };

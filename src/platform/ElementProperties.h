@@ -31,4 +31,7 @@ struct ElementProperties {
     std::optional<PressBinding> press;
     bool interactable = true;
     bool focusDefault = false;  // the keyboard focus starts here when it has nowhere else to rest
+    // What a screen reader calls a control whose text or picture does not say what it does ("?", a
+    // speaker); empty: its text.
+    std::string accessibleName;
 };

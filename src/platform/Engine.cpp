@@ -84,6 +84,10 @@ Element* Engine::FocusRingElement() const {
     return scene_ && focus_.shown() ? focus_.Ring(FocusOrder(scene_->root(), Canvas())) : nullptr;
 }
 
+void Engine::MoveFocusTo(Element& element) {
+    if (element.scene() == scene_.get()) focus_.MoveTo(element);
+}
+
 void Engine::DeliverInput() {
     keysDown_ = std::move(queuedKeys_);
     queuedKeys_.clear();

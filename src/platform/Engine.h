@@ -55,6 +55,8 @@ class Engine {
     // the screen has nowhere for it to rest; and what its ring is drawn around, null while it is hidden.
     Element* FocusedElement() const;
     Element* FocusRingElement() const;
+    // Moves the keyboard focus to a control or a board's cell of the active screen and shows its ring.
+    void MoveFocusTo(Element& element);
 
     void Frame(Micros dt);
     long long frame() const { return frame_; }

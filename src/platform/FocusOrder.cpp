@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Element.h"
+#include "platform/ReadingOrder.h"
 
 FocusOrder::FocusOrder(Element& root, Rect screen) : screen_(screen) {
     Collect(root, 0, 0, 1);
@@ -65,20 +66,8 @@ bool FocusOrder::IsStop(std::size_t index) const {
     return usable(element) && !IsCell(element) && ReachableAt(index);
 }
 
-void FocusOrder::SortIntoReadingOrder(std::vector<std::size_t> found) {
-    auto top = [this](std::size_t a, std::size_t b) { return drawn_[a].world.y < drawn_[b].world.y; };
-    auto left = [this](std::size_t a, std::size_t b) { return drawn_[a].world.x < drawn_[b].world.x; };
-    std::stable_sort(found.begin(), found.end(), top);
-    for (auto row = found.begin(); row != found.end();) {
-        const Rect& first = drawn_[*row].world;
-        const float bottom = first.y + first.h;
-        auto beside = [this, bottom](std::size_t stop) {
-            const Rect& world = drawn_[stop].world;
-            return world.y + world.h / 2 < bottom;
-        };
-        const auto end = std::find_if_not(row + 1, found.end(), beside);
-        std::stable_sort(row, end, left);
-        for (auto stop = row; stop != end; ++stop) stops_.push_back(drawn_[*stop].element);
-        row = end;
-    }
+void FocusOrder::SortIntoReadingOrder(const std::vector<std::size_t>& found) {
+    std::vector<Rect> boxes;
+    for (std::size_t index : found) boxes.push_back(drawn_[index].world);
+    for (std::size_t at : ReadingOrder::Of(boxes)) stops_.push_back(drawn_[found[at]].element);
 }

@@ -8,8 +8,7 @@ class Element;
 
 // Where the keyboard focus can rest on a screen, and in what order. A stop is a control a press would
 // reach (active, interactable, on the screen, nothing drawn over its centre) or a board, which counts as
-// one stop while a press would reach any of its cells. The stops come in reading order: in rows from the
-// top (a stop whose centre lies beside the first stop of a row joins that row), each row from the left.
+// one stop while a press would reach any of its cells. The stops come in reading order (ReadingOrder).
 class FocusOrder {
   public:
     // The reference screen the layouts are drawn on.
@@ -38,7 +37,7 @@ class FocusOrder {
     bool ReachableAt(std::size_t index) const;
     bool IsStop(std::size_t index) const;
     // Fills the stops from the indices of the drawn elements found to be stops.
-    void SortIntoReadingOrder(std::vector<std::size_t> found);
+    void SortIntoReadingOrder(const std::vector<std::size_t>& found);
 
     Rect screen_;
     std::vector<Drawn> drawn_;

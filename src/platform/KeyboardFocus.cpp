@@ -79,6 +79,11 @@ void KeyboardFocus::MoveOnBoard(Element& board, Key key) {
     cell_ = cells[index];
 }
 
+void KeyboardFocus::MoveTo(Element& element) {
+    Pressed(element);
+    shown_ = true;
+}
+
 void KeyboardFocus::Pressed(Element& element) {
     shown_ = false;
     if (FocusOrder::IsCell(element)) {

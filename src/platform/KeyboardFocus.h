@@ -28,6 +28,8 @@ class KeyboardFocus {
     Element* Handle(const FocusOrder& order, Key key);
     // A pointer pressed the element: the focus goes with it, and the ring hides.
     void Pressed(Element& element);
+    // The focus goes to the control or board cell and its ring shows (a screen reader's user focused it).
+    void MoveTo(Element& element);
 
   private:
     Element* CellOf(Element& board) const;

@@ -31,4 +31,7 @@ class Platform {
     // The advert service client and the device's own facts.
     virtual AdClient& Adverts() = 0;
     virtual const SystemInfo& System() const = 0;
+    // A line for the player's screen reader to say, politely, after what it is saying (the page's live
+    // region); a platform without one says nothing.
+    virtual void Announce(const std::string&) {}
 };

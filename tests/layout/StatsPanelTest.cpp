@@ -6,6 +6,7 @@
 #include "layout/ReviewMemory.h"
 #include "platform/Element.h"
 #include "record/PlayerRecord.h"
+#include "support/DriverLines.h"
 #include "support/RecordedApp.h"
 #include "support/TempFolder.h"
 
@@ -20,21 +21,9 @@ constexpr const char* kSolitaireOfFour =
     "wait 0.5\ncell 0 0\ncell 0 1\ncell 1 0\ncell 1 1\ncell 2 2\ncell 1 2\ncell 2 1\nwait 2";
 constexpr const char* kToTheMenu = "press GsmeController.GoToHome\nwait 3";
 
-// What the commands printed, without the events (sounds, log lines, scenes, adverts, captures).
+// What the commands said, without the events.
 std::string Printed(const std::string& output) {
-    std::string kept;
-    std::size_t from = 0;
-    while (from < output.size()) {
-        std::size_t end = output.find('\n', from);
-        end = end == std::string::npos ? output.size() : end + 1;
-        const std::string line = output.substr(from, end - from);
-        bool event = false;
-        for (const char* prefix : {"sound: ", "log: ", "scene: ", "ad: ", "capture: "})
-            event = event || line.rfind(prefix, 0) == 0;
-        if (!event) kept += line;
-        from = end;
-    }
-    return kept;
+    return DriverLines(output).said;
 }
 
 void PlayTheGames(RecordedApp& app) {

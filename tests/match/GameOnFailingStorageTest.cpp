@@ -7,6 +7,7 @@
 #include "record/ChildProcess.h"
 #include "record/PlayerRecord.h"
 #include "record/StorageTrouble.h"
+#include "support/DriverLines.h"
 #include "support/RecordedApp.h"
 #include "support/TempFolder.h"
 
@@ -18,28 +19,11 @@ constexpr const char* kToTheEnd = "cell 0 2\ncell 1 0\ncell 2 1\nwait 2";
 constexpr const char* kProbe = "board\nget NoTakToLogic.GameOver\nget NoTakToLogic.FirstUserTurn";
 constexpr const char* kPlayedOut = "X#X\nXX#\n#X#\ntrue\nfalse\n";
 
-// The record's log lines among what the app printed, and the rest of it without the events.
-std::string RecordLines(const std::string& printed, std::string* rest) {
-    std::string lines;
-    std::size_t from = 0;
-    while (from < printed.size()) {
-        std::size_t end = printed.find('\n', from);
-        end = end == std::string::npos ? printed.size() : end + 1;
-        const std::string line = printed.substr(from, end - from);
-        if (line.rfind("log: record: ", 0) == 0) {
-            lines += line;
-        } else if (line.find(": ") == std::string::npos) {
-            *rest += line;
-        }
-        from = end;
-    }
-    return lines;
-}
-
+// What the commands said; the record's log lines are added to record.
 std::string Played(RecordedApp& app, const std::string& commands, std::string* record) {
-    std::string rest;
-    *record += RecordLines(app.Run(commands), &rest);
-    return rest;
+    const DriverLines lines(app.Run(commands));
+    *record += lines.EventsStartingWith("log: record: ");
+    return lines.said;
 }
 
 std::size_t Count(const std::string& lines) {

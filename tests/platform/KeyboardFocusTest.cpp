@@ -214,3 +214,21 @@ TEST(FocusOnAShortBoard, MovesOnlyOntoItsCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen reader's user focusing a cell or a control moves the focus there with its ring shown, so that the
+// next Enter presses it; one under a card is no stop, so that the focus rests on the screen's first stop.
+TEST_F(FocusScreen, FocusMovedByAScreenReaderShowsItsRing) {
+    engine.MoveFocusTo(Find("Cell5"));
+    EXPECT_EQ(Focused(), "Cell5");
+    EXPECT_EQ(engine.FocusRingElement(), &Find("Cell5"));
+    Keys({Key::Enter});
+    EXPECT_EQ(trace, std::vector<std::string>{"Cell5"});
+    engine.MoveFocusTo(Find("Low"));
+    EXPECT_EQ(Focused(), "Low");
+    engine.MoveFocusTo(Find("Under"));
+    EXPECT_EQ(Focused(), "Left");
+}
+
+}  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "backends/sdl/HouseAdClient.h"
 #include "backends/sdl/InterstitialOverlay.h"
 #include "backends/sdl/InterstitialPainter.h"
+#include "support/Contrast.h"
 
 namespace {
 
@@ -180,6 +183,59 @@ TEST(InterstitialPainter, CoversTheWholeOutputAndTurnsTheCountdownIntoAClose) {
         painter.Draw(o.overlay);
         EXPECT_FALSE(light(counting)) << std::hex << counting;
         EXPECT_TRUE(light(pixel(cx, cy))) << std::hex << pixel(cx, cy);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+// Every text of both cards, and the close button's count and cross, against what it is drawn on. In each
+// box that holds one line, the median brightness is its ground (the glyphs cover less than half of it, and
+// the panels shade softly); the ink is the extreme pixel on the side, lighter or darker, where most of the
+// pixels plainly apart from the ground lie, so that the faint shadow under the glyphs is not taken for it.
+// The title is large (3:1), the rest needs 4.5:1.
+TEST(InterstitialPainter, EveryTextOfEveryCardStandsOutFromItsGround) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(target, nullptr);
+    auto contrast = [surface](const Rect& box) {
+        std::vector<double> shades;
+        for (int y = int(box.y); y < int(box.y + box.h); ++y) {
+            for (int x = int(box.x); x < int(box.x + box.w); ++x)
+                shades.push_back(
+                    PixelLuminance(static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x]));
+        }
+        std::sort(shades.begin(), shades.end());
+        const double ground = shades[shades.size() / 2];
+        const auto apart = [ground](double shade) { return Contrast(shade, ground) >= 2; };
+        const auto darker = std::count_if(shades.begin(), shades.end(),
+                                          [&](double shade) { return shade < ground && apart(shade); });
+        const auto lighter = std::count_if(shades.begin(), shades.end(),
+                                           [&](double shade) { return shade > ground && apart(shade); });
+        return Contrast(lighter >= darker ? shades.back() : shades.front(), ground);
+    };
+    const Rect close = InterstitialOverlay::CloseButtonOn(540, 960, 540);
+    const Rect sign{close.x + close.w / 4, close.y + close.h / 4, close.w / 2, close.h / 2};
+    const struct {
+        const char* what;
+        Rect box;
+        double needed;
+    } lines[] = {{"badge", {28, 36, 56, 28}, 4.5},   {"name", {48, 124, 444, 32}, 4.5},
+                 {"title", {48, 160, 444, 76}, 3},   {"tagline", {48, 240, 444, 64}, 4.5},
+                 {"pitch", {48, 688, 444, 64}, 4.5}, {"action", {48, 776, 444, 72}, 4.5}};
+    {
+        InterstitialPainter painter(target);
+        for (const HouseAdCreative& card : HouseAdCreative::All()) {
+            Overlay o;
+            o.overlay.Open(card);
+            painter.Draw(o.overlay);
+            for (const auto& line : lines)
+                EXPECT_GE(contrast(line.box), line.needed) << card.title << ": " << line.what;
+            EXPECT_GE(contrast(sign), 4.5) << card.title << ": the count";
+            o.now += InterstitialOverlay::kCountdown;
+            painter.Draw(o.overlay);
+            EXPECT_GE(contrast(sign), 4.5) << card.title << ": the cross";
+        }
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);

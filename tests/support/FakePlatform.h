@@ -28,6 +28,7 @@ class FakePlatform : public Platform {
     std::string DataDir() const override { return "/tmp"; }
     FakeAdClient& Adverts() override { return adverts; }
     const SystemInfo& System() const override { return system; }
+    void Announce(const std::string& line) override { announced.push_back(line); }
 
     bool Saw(const std::string& event) const {
         for (const auto& seen : events) {
@@ -37,6 +38,7 @@ class FakePlatform : public Platform {
     }
 
     std::vector<std::string> events;
+    std::vector<std::string> announced;  // the lines for the screen reader, apart from the events
     // The screen's size in pixels: the reference screen unless a test shows another shape.
     int screenWidth = 540;
     int screenHeight = 960;

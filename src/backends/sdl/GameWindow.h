@@ -48,6 +48,8 @@ class GameWindow {
     int WaitMillis(const Engine& engine, SdlPlatform& platform) const;
     // The press under way is called off (the browser took the touch for itself): its lift does nothing.
     void CancelPress();
+    // What the frame shows changed outside a frame (the page moved the focus): the next turn draws it.
+    void Redraw() { redraw_ = true; }
 
   private:
     void SetIcon();

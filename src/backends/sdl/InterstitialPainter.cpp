@@ -15,7 +15,7 @@ constexpr Color kTile{0.93f, 0.94f, 0.97f, 1};
 constexpr Color kInk{0.08f, 0.10f, 0.17f, 1};
 constexpr Color kSoft{0.75f, 0.80f, 0.92f, 1};
 constexpr Color kBlockedFill{0.33f, 0.36f, 0.45f, 1};
-constexpr Color kBlockedStroke{0.22f, 0.24f, 0.31f, 1};
+constexpr Color kBlockedStroke{0.45f, 0.48f, 0.57f, 1};
 constexpr Rect kCard{24, 96, 492, 800};
 
 Color Mix(Color a, Color b, float t) {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ class SdlPlatform : public Platform {
     HouseAdClient& Adverts() override { return adverts_; }
     const SystemInfo& System() const override { return system_; }
     HostSystemInfo& SystemFacts() { return system_; }
+    // Where the lines for a screen reader go (the page's live region); without one they are dropped.
+    void Announce(const std::string& line) override {
+        if (announcer_) announcer_(line);
+    }
+    void SetAnnouncer(std::function<void(const std::string&)> announcer) {
+        announcer_ = std::move(announcer);
+    }
 
     bool quitRequested() const { return quitRequested_; }
     bool capturesPending() const { return !pendingCaptures_.empty(); }
@@ -68,4 +76,5 @@ class SdlPlatform : public Platform {
     CaptureWriter writer_;
     HouseAdClient adverts_;
     HostSystemInfo system_;
+    std::function<void(const std::string&)> announcer_;
 };

@@ -9,6 +9,7 @@
 #include "backends/sdl/Mixer.h"
 #include "backends/sdl/SdlPlatform.h"
 #include "backends/web/BrowserPage.h"
+#include "backends/web/PageAccess.h"
 #include "backends/web/PageAudio.h"
 #include "backends/web/PageFacts.h"
 #include "backends/web/PageProbe.h"
@@ -45,6 +46,8 @@ BrowserSession::BrowserSession(const LaunchOptions& options) {
     auto engine = std::make_unique<Engine>(*platform_, options.seed, options.resetProcessValues);
     if (options.setUp && !options.setUp(*engine)) return;
     engine_ = std::move(engine);
+    access_ = std::make_unique<PageAccess>(*engine_, *platform_, window_.window(), window_.renderer());
+    platform_->SetAnnouncer(&PageAccess::Say);
 }
 
 BrowserSession::~BrowserSession() {
@@ -59,6 +62,7 @@ void BrowserSession::Start() {
     window_.Start(*engine_, *platform_, *drawer_);
     current_ = this;
     BrowserPage::FirstFrameShown();
+    access_->Follow();
     // Every event the game takes (touches, clicks, keys, the window's changes) wakes a sleeping loop.
     SDL_AddEventWatch(&BrowserSession::Watch, this);
     emscripten_set_main_loop_arg(&BrowserSession::Tick, this, 0, false);
@@ -121,6 +125,7 @@ void BrowserSession::Turn() {
     if (backTurns_ > 0 && --backTurns_ == 0)
         BrowserPage::BackGestureDone(backOverAdvert_ || FrameSignature::Of(*engine_) != beforeBack_);
     if (running) {
+        access_->Follow();
         SleepWhenStill(pageAudio_ ? pageAudio_->Follow(static_cast<Micros>(emscripten_get_now() * 1000))
                                   : -1);
         return;

@@ -10,6 +10,7 @@
 class AudioOutput;
 class Engine;
 class Mixer;
+class PageAccess;
 class PageAudio;
 class Renderer;
 class SdlPlatform;
@@ -19,7 +20,8 @@ class SdlPlatform;
 // paused, as the desktop loop sleeps, until input or the engine's next due time. The page also runs a turn
 // inside the event handler of every lift of a finger or the mouse and every key, so that what the press
 // does (opening a link, starting the sound) happens inside the handler, as browsers require. The browser's
-// back gesture comes in as the back key; the page is told whether it changed the screen.
+// back gesture comes in as the back key; the page is told whether it changed the screen. After every turn the
+// page's screen-reader layer is brought up to date (PageAccess).
 class BrowserSession {
   public:
     explicit BrowserSession(const LaunchOptions& options);
@@ -38,6 +40,10 @@ class BrowserSession {
     void TurnNow();
     // The browser took the touch under way for itself: its lift presses nothing.
     void CancelPress() { window_.CancelPress(); }
+    // The page's screen-reader layer.
+    PageAccess& access() { return *access_; }
+    // What the frame shows changed outside a frame (the focus moved): the next turn draws it.
+    void Redraw() { window_.Redraw(); }
 
   private:
     static void Tick(void* session);
@@ -56,6 +62,7 @@ class BrowserSession {
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<Renderer> drawer_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PageAccess> access_;
     std::uint64_t beforeBack_ = 0;  // the screen's signature when the back gesture came
     int backTurns_ = 0;             // turns left until the back gesture's effect is judged
     bool backOverAdvert_ = false;   // the back gesture came while the advert showed

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "backends/web/CssBox.h"
 #include "platform/Engine.h"
 #include "platform/SceneQuery.h"
-#include "render/Letterbox.h"
 
 namespace {
 
@@ -29,17 +29,12 @@ const char* Answer(std::string text) {
 // The element's rectangle on the canvas in CSS pixels, or null when it is not shown.
 const float* BoxOf(const Element* element) {
     if (!game.engine || !element || !element->ActiveInHierarchy()) return nullptr;
-    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
-    SDL_GetRendererOutputSize(game.renderer, &outputW, &outputH);
-    SDL_GetWindowSize(game.window, &windowW, &windowH);
-    if (outputW <= 0 || outputH <= 0) return nullptr;
-    const Letterbox letterbox(outputW, outputH);
-    const Rect world = element->WorldRect();
-    const float toCss = static_cast<float>(windowW) / static_cast<float>(outputW);
-    box[0] = letterbox.ToOutputX(world.x) * toCss;
-    box[1] = letterbox.ToOutputY(world.y) * toCss;
-    box[2] = world.w * letterbox.scale() * toCss;
-    box[3] = world.h * letterbox.scale() * toCss;
+    const std::optional<CssBox> css = CssBox::Of(element->WorldRect(), game.window, game.renderer);
+    if (!css) return nullptr;
+    box[0] = css->x;
+    box[1] = css->y;
+    box[2] = css->w;
+    box[3] = css->h;
     return box;
 }
 
