@@ -6,6 +6,7 @@
 constexpr int kLostOpeningsSide = 6;
 constexpr int kLostOpeningsFewest = 2;
 constexpr int kLostOpeningsMost = 3;
+// clang-format off
 constexpr std::uint64_t kLostOpenings[] = {
     0x3ull,
     0x5ull,
@@ -95,3 +96,4 @@ constexpr std::uint64_t kLostOpenings[] = {
     0x4010001ull,
     0x40000020ull,
 };
+// clang-format on

@@ -55,11 +55,11 @@ int main(int argc, char** argv) {
         "%d): the "
         "least images of the\n// positions of %d to %d marks on %d x %d that are lost for the side to move.\n"
         "constexpr int kLostOpeningsSide = %d;\nconstexpr int kLostOpeningsFewest = %d;\n"
-        "constexpr int kLostOpeningsMost = %d;\nconstexpr std::uint64_t kLostOpenings[] = {\n",
+        "constexpr int kLostOpeningsMost = %d;\n// clang-format off\nconstexpr std::uint64_t kLostOpenings[] = {\n",
         side, fewest, most, fewest, most, side, side, side, fewest, most);
     for (std::uint64_t least : sorted)
         std::printf("    0x%llxull,\n", static_cast<unsigned long long>(least));
-    std::printf("};\n");
+    std::printf("};\n// clang-format on\n");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::fprintf(stderr, "lost openings: %zu positions, %zu lost, %.0f s\n", seen.size(), sorted.size(),
                  seconds);
