@@ -51,11 +51,14 @@ int main(int argc, char** argv) {
     for (int marks = fewest; marks <= most; ++marks) Visit(LineBoard(side), 0, marks, 0, solver, seen, lost);
     const std::set<std::uint64_t> sorted(lost.begin(), lost.end());
     std::printf(
-        "#pragma once\n#include <cstdint>\n\n// Written by tools/lostopenings (notakto_lost_openings %d %d "
-        "%d): the "
-        "least images of the\n// positions of %d to %d marks on %d x %d that are lost for the side to move.\n"
-        "constexpr int kLostOpeningsSide = %d;\nconstexpr int kLostOpeningsFewest = %d;\n"
-        "constexpr int kLostOpeningsMost = %d;\n// clang-format off\nconstexpr std::uint64_t kLostOpenings[] = {\n",
+        "#pragma once\n#include <cstdint>\n\n"
+        "// Written by tools/lostopenings (notakto_lost_openings %d %d %d): the least images of the\n"
+        "// positions of %d to %d marks on %d x %d that are lost for the side to move.\n"
+        "constexpr int kLostOpeningsSide = %d;\n"
+        "constexpr int kLostOpeningsFewest = %d;\n"
+        "constexpr int kLostOpeningsMost = %d;\n"
+        "// clang-format off\n"
+        "constexpr std::uint64_t kLostOpenings[] = {\n",
         side, fewest, most, fewest, most, side, side, side, fewest, most);
     for (std::uint64_t least : sorted)
         std::printf("    0x%llxull,\n", static_cast<unsigned long long>(least));
