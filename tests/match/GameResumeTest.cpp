@@ -81,7 +81,9 @@ TEST(GameResumeTurn, TheMachineMovesWhenItWasToMove) {
         record.Mark(5, "User");
     }
     RecordedApp app(data.path().string());
-    const std::string printed = app.Run(std::string(kResume) + "\nboard\ntext TurnIndicator");
+    app.Run(kResume);
+    // The board alone: the log's paths may hold an X of their own.
+    const std::string printed = app.Run("board\ntext TurnIndicator");
     EXPECT_NE(printed.find("\n.X..\n"), std::string::npos) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), 'X'), 2) << printed;
     EXPECT_NE(printed.find("Your turn\n"), std::string::npos) << printed;
