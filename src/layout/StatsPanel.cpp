@@ -106,8 +106,7 @@ void StatsPanel::Open() {
         record ? record->FinishedGames({"", 0, 1, 0}) : std::vector<GameSummary>{};
     game = latest.empty() ? "NoTak" : latest.front().settings.game;
     size = latest.empty() ? 0 : latest.front().settings.size;
-    const std::vector<int> sizes = Sizes();
-    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) size = sizes.empty() ? 0 : sizes.front();
+    KeepSizeShown();
     Fill();
     open = true;
     if (slides) slides->SetBool("Stats", true);
@@ -123,8 +122,7 @@ void StatsPanel::ShowGame(const std::string& name) {
     if (name != "NoTak" && name != "Solitare") return;
     PlayClick(clickAud);
     game = name;
-    const std::vector<int> sizes = Sizes();
-    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) size = sizes.empty() ? 0 : sizes.front();
+    KeepSizeShown();
     Fill();
 }
 
@@ -134,6 +132,11 @@ void StatsPanel::PreviousSize() {
 
 void StatsPanel::NextSize() {
     StepSize(1);
+}
+
+void StatsPanel::KeepSizeShown() {
+    const std::vector<int> sizes = Sizes();
+    if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) size = sizes.empty() ? 0 : sizes.front();
 }
 
 void StatsPanel::StepSize(int step) {

@@ -74,6 +74,8 @@ class StatsPanel : public Component {
     static void PlayClick(SoundSource* click);
     void Read();
     std::vector<int> Sizes() const;
+    // The size shown stays when the game shown has games of it, else the smallest size it has.
+    void KeepSizeShown();
     void StepSize(int step);
     void Fill();
     void FillRow(Row& row, const StatsLine* line, bool bestCountRow);

@@ -6,6 +6,7 @@
 
 #include "record/PlayerRecord.h"
 #include "support/CaseName.h"
+#include "support/DriverLines.h"
 #include "support/RecordedApp.h"
 #include "support/TempFolder.h"
 
@@ -81,9 +82,9 @@ TEST(GameResumeTurn, TheMachineMovesWhenItWasToMove) {
         record.Mark(5, "User");
     }
     RecordedApp app(data.path().string());
-    app.Run(kResume);
-    // The board alone: the log's paths may hold an X of their own.
-    const std::string printed = app.Run("board\ntext TurnIndicator");
+    // What the commands said: the events' lines hold the data folder's name, which may hold an X.
+    const std::string printed =
+        DriverLines(app.Run(std::string(kResume) + "\nboard\ntext TurnIndicator")).said;
     EXPECT_NE(printed.find("\n.X..\n"), std::string::npos) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), 'X'), 2) << printed;
     EXPECT_NE(printed.find("Your turn\n"), std::string::npos) << printed;

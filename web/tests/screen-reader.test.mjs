@@ -8,7 +8,9 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { AxePuppeteer } from '@axe-core/puppeteer';
 import { serve } from '../serve.mjs';
-import { launchBrowser, openGame, phone, probe, screenshot, settled, until } from './support/browser.mjs';
+import {
+  launchBrowser, openGame, phone, probe, screenshot, settled, tapBox, until,
+} from './support/browser.mjs';
 import { buildFolder, pageFolder } from './support/paths.mjs';
 
 const shots = join(buildFolder, 'screenshots');
@@ -60,7 +62,7 @@ async function focusCell(page, row, column, n) {
     `the game's focus and ring on cell ${row} ${column}`);
 }
 
-test('axe-core finds no fault on the menu, the game screen and the game-over card', async () => {
+test('axe-core finds no fault on the menu, its Stats panel, the game screen and the game-over card', async () => {
   const page = await openGame(browser, base);
   await settled(page, (p) => probe.control(p, 'FlowManager.OnPlaySelect'), 'the menu');
   await until(page, async (p) => (await p.$$('#screen button')).length >= 4, 'the menu in the layer');
@@ -70,7 +72,10 @@ test('axe-core finds no fault on the menu, the game screen and the game-over car
   assert.deepEqual(await page.$$eval('#screen h1', (titles) => titles.map((title) => title.textContent)),
     ['Notakto & Solitaire']);
   assert.deepEqual(await page.$$eval('#screen button', (buttons) => buttons.map((button) => button.textContent)),
-    ['Play', 'How to play', 'Credits', 'Quit', 'Sound, on', 'Rules'], 'the controls in reading order');
+    ['Play', 'How to play', 'Credits', 'Quit', 'Stats', 'Sound, on', 'Rules'], 'the controls in reading order');
+  await tapBox(page, await settled(page, (p) => probe.control(p, 'StatsPanel.Open'), 'Stats'));
+  await settled(page, (p) => probe.find(p, 'StatsCard'), 'the Stats panel');
+  assert.deepEqual(await faults(page), [], 'the Stats panel');
   await page.close();
 
   const game = await openGame(browser, `${base}?game=NoTak&size=3&mode=users`);
