@@ -30,7 +30,7 @@ std::shared_ptr<PlayerRecord> RecordOfTenThousandGames() {
 void BM_GameMoveRecorded(benchmark::State& state) {
     QuietPlatform platform;
     Engine engine(platform, 7, ResetProcessValues);
-    RegisterScenes(engine, RecordOfTenThousandGames());
+    RegisterScenes(engine, {}, RecordOfTenThousandGames());
     ApplyQuickStart({"Solitare", 10, true, "First"});
     if (!engine.OpenFirstScene("GamePlay")) return state.SkipWithError("no GamePlay scene");
     Frames(engine, 30);
@@ -57,7 +57,7 @@ void BM_OpenAppWithTenThousandGames(benchmark::State& state) {
         QuietPlatform platform;
         Engine engine(platform, 7, ResetProcessValues);
         times.Time(state, [&] {
-            RegisterScenes(engine, RecordOfTenThousandGames());
+            RegisterScenes(engine, {}, RecordOfTenThousandGames());
             engine.OpenFirstScene("StartScene");
         });
     }
@@ -74,7 +74,7 @@ void BM_StatsPanelFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         QuietPlatform platform;
         Engine engine(platform, 7, ResetProcessValues);
-        RegisterScenes(engine, record);
+        RegisterScenes(engine, {}, record);
         if (!engine.OpenFirstScene("StartScene")) return state.SkipWithError("no StartScene");
         Frames(engine, 120);
         Element* open = SceneQuery(engine).FindControl("StatsPanel.Open", std::nullopt);
@@ -95,7 +95,7 @@ BENCHMARK(BM_StatsPanelFirstFrame)->Iterations(40)->UseManualTime()->Unit(benchm
 void BM_StatsPanelOpenedAgain(benchmark::State& state) {
     QuietPlatform platform;
     Engine engine(platform, 7, ResetProcessValues);
-    RegisterScenes(engine, RecordOfTenThousandGames());
+    RegisterScenes(engine, {}, RecordOfTenThousandGames());
     if (!engine.OpenFirstScene("StartScene")) return state.SkipWithError("no StartScene");
     Frames(engine, 120);
     const SceneQuery query(engine);

@@ -12,14 +12,15 @@
 
   Module['canvas'] = document.getElementById('canvas');
 
-  // ?game=NoTak&size=10&mode=machine&first=First&seed=7 opens the game screen directly, as the desktop
-  // flags do. Only these names with values of their known forms are passed on, each once: of a name given
+  // ?game=NoTak&size=10&mode=machine&first=First&level=expert&seed=7 opens the game screen directly, as the
+  // desktop flags do. Only these names with values of their known forms are passed on, each once: of a name given
   // more than once, the first counts.
   var quickStart = {
     game: /^(NoTak|Solitare)$/,
     size: /^([3-9]|10)$/,
     mode: /^(machine|users)$/,
     first: /^(First|Second)$/,
+    level: /^(classic|expert)$/,
     seed: /^[0-9]{1,19}$/,
   };
   var flags = ['--data-dir', dataFolder];

@@ -13,8 +13,8 @@ namespace {
 
 // Flags that stand alone; every other flag takes a value.
 const std::set<std::string> kSwitches = {"--help", "-h", "--headless"};
-const std::set<std::string> kValued = {"--seed",  "--data-dir", "--game",    "--size",  "--mode",
-                                       "--first", "--script",   "--ad-fill", "--record"};
+const std::set<std::string> kValued = {"--seed",  "--data-dir", "--game",   "--size",    "--mode",
+                                       "--first", "--level",    "--script", "--ad-fill", "--record"};
 // The longest advert load --ad-fill accepts, in seconds: an hour, as long as the driver's longest wait.
 constexpr double kLongestAdFill = 3600;
 
@@ -37,7 +37,8 @@ std::string CommandLine::Usage() {
     return "usage: notakto [--headless] [--seed N] [--data-dir DIR]\n"
            "               [--game NoTak|Solitare] [--size 3..10] [--mode machine|users] [--first "
            "First|Second]\n"
-           "               [--ad-fill SECONDS|never] [--record file|memory] [--script FILE] [--help]\n"
+           "               [--level classic|expert] [--ad-fill SECONDS|never] [--record file|memory]\n"
+           "               [--script FILE] [--help]\n"
            "\n"
            "  --headless          run without a window or sound, driven by a script (see --script)\n"
            "  --seed N            fix the random generator's seed (0..18446744073709551615) for a "
@@ -48,6 +49,8 @@ std::string CommandLine::Usage() {
            "  --size N            quick start: board size N x N, 3..10 (default 3)\n"
            "  --mode MODE         quick start: Notakto against the machine or two users (default machine)\n"
            "  --first WHO         quick start: who moves first in Notakto, First or Second (default First)\n"
+           "  --level LEVEL       quick start: the machine's level in Notakto, classic or expert\n"
+           "                      (default classic)\n"
            "  --ad-fill SECONDS   an advert loads SECONDS (0..3600) after it is asked for (default 1);\n"
            "                      never: no advert ever loads\n"
            "  --record WHERE      the player's record in notakto.db in the data folder (file) or for this\n"
@@ -59,7 +62,8 @@ std::string CommandLine::Usage() {
            "Without quick-start flags the app opens on the splash screen.\n"
            "Script commands: frame [N], wait S, press Class.Operation [ARG], tap NAME, cell R C,\n"
            "key escape|space, board, text NAME, active NAME, picture NAME, picture R C, anim NAME PARAM,\n"
-           "volume NAME, get Class.field, time; '#' starts a comment. Events: log:, sound:, link:,\n"
+           "volume NAME, get Class.field, get MachineLevel, hint, time; '#' starts a comment. Events: log:, "
+           "sound:, link:,\n"
            "capture:, scene:, ad: load, ad: show, quit.\n"
            "\n"
            "Exit status: 0 when all went well; 1 when a script line failed (an \"error:\" line) or the\n"
@@ -165,6 +169,10 @@ bool CommandLine::Apply(const std::string& flag, const std::string& value) {
         if (value != "First" && value != "Second")
             return fail("--first must be First or Second, not '" + Shown(value) + "'");
         quickStart().first = value;
+    } else if (flag == "--level") {
+        if (value != "classic" && value != "expert")
+            return fail("--level must be classic or expert, not '" + Shown(value) + "'");
+        quickStart().level = value;
     }
     return true;
 }

@@ -90,6 +90,11 @@ void FillArtCatalogue(Catalogue& catalogue) {
     catalogue.AddPicture("audOn", Style(PictureShape::SoundOn, kTile, kTile, 0, 0.08f));
     catalogue.AddPicture("audOff", Style(PictureShape::SoundOff, kTile, {0.89f, 0.27f, 0.33f, 1}, 0, 0.08f));
     catalogue.AddPicture("Glow", Style(PictureShape::Glow, kGold, kGold, 0, 0));
+    // The hint: the toolbar's bulb, the glow over the suggested cell and the card of its line.
+    catalogue.AddPicture("HintBulb", Style(PictureShape::Bulb, kGold, {0.75f, 0.78f, 0.86f, 1}, 0, 0));
+    catalogue.AddPicture("HintGlow", Style(PictureShape::Blink, kGold, kGold, 0.16f, 0.1f));
+    catalogue.AddPicture("HintCard",
+                         Style(PictureShape::Panel, {0.13f, 0.16f, 0.26f, 1}, kGold, 0.22f, 0.02f));
     catalogue.AddPicture("Dot", Style(PictureShape::Circle, kAccent, kAccent, 0, 0));
     catalogue.AddPicture(
         "InfoRow", Style(PictureShape::Panel, {0.16f, 0.19f, 0.30f, 1}, {0.16f, 0.19f, 0.30f, 1}, 0.2f, 0));

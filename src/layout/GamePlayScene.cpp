@@ -12,6 +12,7 @@
 #include "layout/SoundSwitch.h"
 #include "match/AudioManager.h"
 #include "match/FlowManager.h"
+#include "match/GameHint.h"
 #include "match/GameRecorder.h"
 #include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
@@ -66,8 +67,8 @@ void AddHeader(Element& root, GsmeController& controller) {
     controller.MaxSelection->textColor = kSoftText;
 }
 
-// The sound switch, Quit and the numbering toggle on the left, the rules on the right; the middle of the
-// row is left free.
+// The sound switch and Quit on the left, the hint's bulb in the middle, the numbering toggle and the rules
+// on the right.
 Element& AddToolbar(Element& root, GsmeController& controller) {
     AddSoundSwitch(root, {24, 164, 56, 56}, controller);
     AddTextButton(
@@ -84,6 +85,23 @@ Element& AddToolbar(Element& root, GsmeController& controller) {
     numbered.accessibleName = "Numbering";
     controller.Numbered = &numbered;
     return quit;
+}
+
+// The bulb in the middle of the toolbar, and the card of the hint's line over the counts under the board.
+void AddHint(Element& root, GameHint& hint) {
+    Element& bulb = AddButton(root, "HintButton", {206, 164, 128, 56}, "normal", "GameHint.Show",
+                              [&hint] { hint.Show(); });
+    Element& icon = AddPanel(bulb, "HintBulb", {8, 4, 48, 48}, "HintBulb");
+    icon.interactable = false;
+    Element& caption = AddLabel(bulb, "HintCaption", {52, 0, 68, 56}, "Hint", 24, true);
+    caption.interactable = false;
+    hint.bulb = &bulb;
+    Element& card = AddPanel(root, "HintCard", {20, 748, 500, 108}, "HintCard");
+    card.interactable = false;
+    card.active = false;
+    hint.card = &card;
+    hint.words = &AddLabel(card, "HintWords", {20, 6, 460, 96}, "", 23);
+    hint.glowPicture = "HintGlow";
 }
 
 void AddResults(Element& root, NoTakToLogic& logic) {
@@ -164,11 +182,11 @@ void FitGamePlay(Element& root, ScreenFit& fit) {
     fit.Fill(find("Background"));
     fit.Place(find("Header"), kTop, kTopSideways);
     // Upright the toolbar keeps to the board it serves.
-    for (const char* name : {"SoundButton", "QuitButton", "Numbered", "RulesButton"})
+    for (const char* name : {"SoundButton", "QuitButton", "HintButton", "Numbered", "RulesButton"})
         fit.Place(find(name), kMiddle, kTopSideways);
     for (const char* name : {"GamePanel", "BoardMarks", "GlowParticle"})
         fit.Place(find(name), kMiddle, kBoardSideways);
-    for (const char* name : {"AvailableCellCount", "TurnIndicator", "NumberText"})
+    for (const char* name : {"AvailableCellCount", "TurnIndicator", "NumberText", "HintCard"})
         fit.Place(find(name), kMiddle, kStatusSideways);
     for (const char* name : {"HomeButton", "ReplayButton"}) fit.Place(find(name), kBottom, kFooterSideways);
 
@@ -248,6 +266,11 @@ void BuildGamePlayScene(Engine&, Scene& scene, PlayerRecord* record) {
     AddResults(root, logic);
     solitaire.NumberText = &AddLabel(root, "NumberText", {20, 800, 500, 34}, "Your Selection: 0", 24);
     AddFooter(root, controller, logic);
+    GameHint& hint = root.AddChild("gameHint").AddComponent<GameHint>();
+    hint.notakto = &logic;
+    hint.solitaire = &solitaire;
+    hint.tap = audio.TapAud;
+    AddHint(root, hint);
 
     controller.GlowParticle = &AddPanel(root, "GlowParticle", kBoard).AddComponent<ParticleEffect>();
     const GameOverPanelParts gameOver = AddGameOverPanel(root, controller, logic);

@@ -5,6 +5,7 @@
 #include "match/FlowManager.h"
 #include "match/GameResume.h"
 #include "match/GsmeController.h"
+#include "match/LevelChoice.h"
 #include "platform/Animator.h"
 
 namespace {
@@ -102,7 +103,27 @@ void AddNotaktoOptions(Element& selection, Animator& slides, FlowManager& flow, 
     flow.NextBtton = &next;
 }
 
-void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, MenuHints& hints) {
+// The machine's level, between the sizes and Back: shown only while Notakto is played against the machine.
+void AddLevelRow(Element& boards, LevelChoice& level) {
+    Element& row = AddPanel(boards, "LevelRow", {0, 482, 500, 60});
+    row.active = false;
+    level.row = &row;
+    AddHeading(row, "LevelHeading", {28, 0, 124, 60}, "Level");
+    level.classic = &AddButton(
+        row, "LevelClassic", {150, 2, 156, 56}, "selected", "LevelChoice.Choose",
+        [&level] { level.Choose("classic"); }, "classic");
+    level.expert = &AddButton(
+        row, "LevelExpert", {316, 2, 156, 56}, "normal", "LevelChoice.Choose",
+        [&level] { level.Choose("expert"); }, "expert");
+    for (auto [button, caption] : {std::pair{level.classic, "Classic"}, {level.expert, "Expert"}}) {
+        button->text = caption;
+        button->textSize = 24;
+        button->textBold = true;
+    }
+}
+
+void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, MenuHints& hints,
+                   LevelChoice& level) {
     Element& boards = AddPanel(selection, "BoardSizePanel", kBoardsShown, "Card");
     slides.AddTrack({"Solitare", boards.handle(), FromTheRight(kBoardsShown), kBoardsShown});
     hints.boardGame = &AddDisplayLabel(boards, "BoardGame", {0, 22, 500, 46}, "Notakto", 34);
@@ -110,7 +131,7 @@ void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, Menu
     hint.textColor = kSoftText;
     for (int n = 3; n <= 10; ++n) {
         const int index = n - 3;
-        const Rect rect{28 + static_cast<float>(index % 2) * 230, 118 + static_cast<float>(index / 2) * 94,
+        const Rect rect{28 + static_cast<float>(index % 2) * 230, 118 + static_cast<float>(index / 2) * 90,
                         214, 80};
         const std::string level = std::to_string(n) + "/" + std::to_string(n);
         Element& button = AddButton(
@@ -121,12 +142,13 @@ void AddBoardSizes(Element& selection, Animator& slides, FlowManager& flow, Menu
         button.textSize = 28;
         button.textBold = true;
     }
-    AddTextButton(boards, "BoardsBack", {143, 540, 214, 64}, "normal", "Back", "FlowManager.WhereToBack",
+    AddLevelRow(boards, level);
+    AddTextButton(boards, "BoardsBack", {143, 556, 214, 64}, "normal", "Back", "FlowManager.WhereToBack",
                   [&flow] { flow.WhereToBack(); });
 }
 
 void AddGameSelection(Element& mainPanel, Animator& slides, FlowManager& flow, GsmeController& controller,
-                      MenuHints& hints) {
+                      MenuHints& hints, LevelChoice& level) {
     Element& selection = AddPanel(mainPanel, "gameSelectionFeild", kScreen);
     selection.active = false;
     flow.gameSelectionFeild = &selection;
@@ -142,13 +164,13 @@ void AddGameSelection(Element& mainPanel, Animator& slides, FlowManager& flow, G
     AddTextButton(selection, "SelectionStudy", {278, 760, 222, 64}, "normal", "How to play",
                   "FlowManager.OnStudySelect", [&flow] { flow.OnStudySelect(); });
     AddNotaktoOptions(selection, slides, flow, controller, hints);
-    AddBoardSizes(selection, slides, flow, hints);
+    AddBoardSizes(selection, slides, flow, hints, level);
 }
 
 }  // namespace
 
 void AddMenuPanels(Element& mainPanel, Animator& slides, FlowManager& flow, GsmeController& controller,
-                   MenuHints& hints, const RecordButtons& record) {
+                   MenuHints& hints, LevelChoice& level, const RecordButtons& record) {
     AddMainMenu(mainPanel, flow, controller, record);
-    AddGameSelection(mainPanel, slides, flow, controller, hints);
+    AddGameSelection(mainPanel, slides, flow, controller, hints, level);
 }

@@ -5,6 +5,7 @@ class Element;
 class FlowManager;
 class GameResume;
 class GsmeController;
+class LevelChoice;
 class MenuHints;
 
 // What the main menu offers of the player's record, when one is kept: Resume beside Play while a game is
@@ -15,6 +16,7 @@ struct RecordButtons {
 
 // The menu's main menu `Menufeild` and its game selection `gameSelectionFeild`, with the Notakto options
 // ("NoTak") and the board sizes ("Solitare") that slide in over the game selection on the main panel's
-// animator. Everything is laid out in screen coordinates on full-screen containers.
+// animator; the board sizes reached through the Notakto options carry the machine's level. Everything is
+// laid out in screen coordinates on full-screen containers.
 void AddMenuPanels(Element& mainPanel, Animator& slides, FlowManager& flow, GsmeController& controller,
-                   MenuHints& hints, const RecordButtons& record = {});
+                   MenuHints& hints, LevelChoice& level, const RecordButtons& record = {});

@@ -11,6 +11,7 @@
 #include "match/FlowManager.h"
 #include "match/GameResume.h"
 #include "match/GsmeController.h"
+#include "match/LevelChoice.h"
 #include "notakto/NoTakToLogic.h"
 #include "platform/Engine.h"
 #include "sharing/SocialRedirects.h"
@@ -26,6 +27,7 @@ void ResetProcessValues() {
     GsmeController::MaxKnown = 0;
     GsmeController::GridSelected.reset();
     GsmeController::SoundAllowed = true;
+    GsmeController::MachineLevel = "classic";
     NoTakToLogic::row = 0;
     NoTakToLogic::col = 0;
     SolitaireLogic::row = 0;
@@ -49,6 +51,8 @@ void RegisterProcessValues(FieldTable& values) {
     values.Add("GsmeController.MaxKnown", GsmeController::MaxKnown);
     values.Add("GsmeController.GridSelected", GsmeController::GridSelected);
     values.Add("GsmeController.SoundAllowed", GsmeController::SoundAllowed);
+    values.Add("GsmeController.MachineLevel", GsmeController::MachineLevel);
+    values.Add("MachineLevel", GsmeController::MachineLevel);
     values.Add("NoTakToLogic.row", NoTakToLogic::row);
     values.Add("NoTakToLogic.col", NoTakToLogic::col);
     values.Add("SolitaireLogic.row", SolitaireLogic::row);
@@ -60,23 +64,25 @@ void RegisterProcessValues(FieldTable& values) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, std::shared_ptr<PlayerRecord> record) {
+void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept,
+                    std::shared_ptr<PlayerRecord> record) {
     engine.RegisterScene("Splash", BuildSplashScene);
-    engine.RegisterScene("StartScene", [record](Engine& engine, Scene& scene) {
-        BuildStartScene(engine, scene, record.get());
+    engine.RegisterScene("StartScene", [kept, record](Engine& running, Scene& scene) {
+        BuildStartScene(running, scene, kept.get(), record.get());
     });
-    engine.RegisterScene("GamePlay", [record](Engine& engine, Scene& scene) {
-        BuildGamePlayScene(engine, scene, record.get());
+    engine.RegisterScene("GamePlay", [record](Engine& running, Scene& scene) {
+        BuildGamePlayScene(running, scene, record.get());
     });
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
-    engine.RegisterScene("GameReview", [record](Engine& engine, Scene& scene) {
-        BuildGameReviewScene(engine, scene, record.get());
+    engine.RegisterScene("GameReview", [record](Engine& running, Scene& scene) {
+        BuildGameReviewScene(running, scene, record.get());
     });
     engine.scriptActions().Add("review", [record, &engine](const std::string& which) {
         return OpenGameReview(engine, record.get(), which);
     });
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());
+    if (kept) LevelChoice::TakeKept(*kept);
 }
 
 void ApplyQuickStart(const QuickStart& quickStart) {
@@ -84,4 +90,5 @@ void ApplyQuickStart(const QuickStart& quickStart) {
     FlowManager::BoardLevel = std::to_string(quickStart.size) + "/" + std::to_string(quickStart.size);
     GsmeController::SinglePlayer = quickStart.againstMachine;
     GsmeController::FristPlayerName = quickStart.first;
+    GsmeController::MachineLevel = quickStart.level;
 }

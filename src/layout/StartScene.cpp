@@ -10,9 +10,11 @@
 #include "layout/StatsCard.h"
 #include "layout/StatsPanel.h"
 #include "layout/StudyPanel.h"
+#include "match/AudioManager.h"
 #include "match/FlowManager.h"
 #include "match/GameResume.h"
 #include "match/GsmeController.h"
+#include "match/LevelChoice.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "record/PlayerRecord.h"
@@ -73,7 +75,7 @@ void FitStartScene(Element& root, ScreenFit& fit, Animator& slides) {
 
 }  // namespace
 
-void BuildStartScene(Engine&, Scene& scene, PlayerRecord* record) {
+void BuildStartScene(Engine&, Scene& scene, KeptSettings* kept, PlayerRecord* record) {
     Element& root = scene.root();
     AddPanel(root, "Background", kScreen, "Background");
     ScreenFit& fit = root.AddChild("screenFit").AddComponent<ScreenFit>();
@@ -89,6 +91,11 @@ void BuildStartScene(Engine&, Scene& scene, PlayerRecord* record) {
     controller.audOff = "audOff";
     controller.Header = &AddHeader(root);
     MenuHints& hints = root.AddChild("menuHints").AddComponent<MenuHints>();
+    LevelChoice& level = root.AddChild("levelChoice").AddComponent<LevelChoice>();
+    level.normal = "normal";
+    level.selected = "selected";
+    level.tap = controller.audioManager->TapAud;
+    level.kept = kept;
 
     AddToolbar(root, controller);
 
@@ -101,7 +108,7 @@ void BuildStartScene(Engine&, Scene& scene, PlayerRecord* record) {
         buttons.resume->record = record;
         buttons.resume->clickAud = flow.clickAud;
     }
-    AddMenuPanels(mainPanel, slides, flow, controller, hints, buttons);
+    AddMenuPanels(mainPanel, slides, flow, controller, hints, level, buttons);
     AddStudyPanel(mainPanel, slides, flow);
     AddContributionPanel(mainPanel, slides, flow);
     if (record) {

@@ -19,8 +19,13 @@ constexpr const char* kClassicLevel = "classic";
 std::optional<GameSettings> MatchSettings() {
     for (int n = 3; n <= 10; ++n) {
         if (FlowManager::BoardLevel != std::to_string(n) + "/" + std::to_string(n)) continue;
-        return GameSettings{FlowManager::GameName == "Solitare" ? "Solitare" : "NoTak", n,
-                            GsmeController::SinglePlayer ? "machine" : "users", kClassicLevel,
+        const bool solitaire = FlowManager::GameName == "Solitare";
+        // The level is the machine's in a Notakto game against it, else the classic one.
+        const bool machine =
+            !solitaire && GsmeController::SinglePlayer && !GsmeController::MachineLevel.empty();
+        return GameSettings{solitaire ? "Solitare" : "NoTak", n,
+                            GsmeController::SinglePlayer ? "machine" : "users",
+                            machine ? GsmeController::MachineLevel : kClassicLevel,
                             GsmeController::FristPlayerName.value_or("First")};
     }
     return std::nullopt;

@@ -18,6 +18,7 @@ void GameResume::Resume() {
     FlowManager::BoardLevel = std::to_string(settings.size) + "/" + std::to_string(settings.size);
     GsmeController::SinglePlayer = settings.AgainstMachine();
     GsmeController::FristPlayerName = settings.first;
+    if (settings.AgainstMachine() && !settings.IsSolitaire()) GsmeController::MachineLevel = settings.level;
     Requested = true;
     engine().FadeToScene("GamePlay", Color::Black(), 2);
 }

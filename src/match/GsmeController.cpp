@@ -14,6 +14,7 @@ std::optional<std::string> GsmeController::FristPlayerName;
 int GsmeController::MaxKnown = 0;
 std::weak_ptr<Element> GsmeController::GridSelected;
 bool GsmeController::SoundAllowed = true;
+std::string GsmeController::MachineLevel = "classic";
 
 namespace {
 

@@ -29,6 +29,8 @@ class GsmeController : public Component {
     // The shown board panel; reads as absent once its scene is gone.
     static std::weak_ptr<Element> GridSelected;
     static bool SoundAllowed;
+    // The machine's level in Notakto, "classic" (the default) or "expert"; process-wide.
+    static std::string MachineLevel;
 
     Element* GamePanel = nullptr;
     Element* Numbered = nullptr;

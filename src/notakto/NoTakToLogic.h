@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/CellList.h"
 #include "board/LineBoard.h"
 #include "match/GridMirror.h"
+#include "match/WorkClock.h"
+#include "notakto/ExpertSearch.h"
 #include "notakto/MachinePlayouts.h"
 #include "platform/Component.h"
 #include "platform/Element.h"
@@ -20,7 +23,8 @@ class SoundSource;
 // blocked-cell marking, turns and placement, the end-of-game check and the machine opponent. Every press
 // on a board cell, in either game, enters through UserTurn. The board model is the truth of the game: a
 // mark or a block changes it, and the cells' tags and pictures, the direction arrays and the counts are
-// written from what changed.
+// written from what changed. At the level "expert" the machine's moves come from the Expert's search,
+// run in slices across frames, and land no earlier than the classic machine's would.
 class NoTakToLogic : public Component {
   public:
     using Slots = std::array<Element*, 2>;
@@ -135,9 +139,15 @@ class NoTakToLogic : public Component {
     void Blink(Element& cell, bool machine);
 
     void StartAnalysis();
+    // The Expert's answer to the request for the machine's move (NoTakToLogicExpert.cpp).
+    void ExpertCheck();
+    Routine ExpertMove(long long earliestFrame);
 
     GridMirror grid_;
     LineBoard board_;
     std::vector<int> moves_;
     MachinePlayouts playouts_;
+    // Made at the Expert's first move: its clock, then its search, which reads the clock.
+    std::unique_ptr<WorkClock> expertClock_;
+    std::unique_ptr<ExpertSearch> expert_;
 };

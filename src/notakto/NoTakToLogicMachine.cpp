@@ -1,4 +1,5 @@
 #include "match/FlowManager.h"
+#include "match/GsmeController.h"
 #include "notakto/NoTakToLogic.h"
 #include "notakto/WinStreak.h"
 #include "platform/Engine.h"
@@ -17,6 +18,10 @@ int Streak(const Element* cell) {
 }  // namespace
 
 void NoTakToLogic::FasterCheck() {
+    if (GsmeController::MachineLevel == "expert") {
+        ExpertCheck();
+        return;
+    }
     const int total = TotalAvailableCell;
     const bool analysed = total >= kFewestAnalysed && total <= kMostAnalysed;
     if (analysed && ComputerIsGivingFirst && Height == 3) {

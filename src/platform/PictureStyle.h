@@ -11,7 +11,8 @@ enum class PictureShape {
     Circle,       // a filled disc
     SoundOn,      // a speaker with waves
     SoundOff,     // a speaker struck through
-    Glow          // a soft radial glow
+    Glow,         // a soft radial glow
+    Bulb          // a light bulb: its glass in fill, its base in stroke
 };
 
 struct PictureStyle {

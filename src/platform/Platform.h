@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,9 @@ class Platform {
     // The advert service client and the device's own facts.
     virtual AdClient& Adverts() = 0;
     virtual const SystemInfo& System() const = 0;
+    // The clock the game's long searches keep their slices and budgets by, in microseconds from any fixed
+    // start: the system's steady clock, unless the backend keeps one of its own.
+    virtual std::int64_t WorkMicros() const;
     // A line for the player's screen reader to say, politely, after what it is saying (the page's live
     // region); a platform without one says nothing.
     virtual void Announce(const std::string&) {}

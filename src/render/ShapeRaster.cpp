@@ -216,6 +216,42 @@ void PaintSpeaker(Canvas& canvas, const PictureStyle& style, bool on) {
     });
 }
 
+// A light bulb: a round glass in the fill colour with a soft halo and a highlight, a neck tapering to a
+// threaded base in the stroke colour.
+void PaintBulb(Canvas& canvas, const PictureStyle& style) {
+    const Frame f = FrameOf(canvas, style);
+    const float u = f.s, cx = f.w / 2, cy = f.h / 2 - 0.1f * u, radius = 0.27f * u;
+    canvas.Paint([&](float x, float y) {
+        const float d = Length(x - cx, y - cy) - radius;
+        const float halo = std::clamp(1 - d / (0.2f * u), 0.0f, 1.0f);
+        return Covered(style.fill, 0.25f * halo * halo);
+    });
+    const Point neck[4] = {{cx - 0.17f * u, cy + 0.16f * u},
+                           {cx + 0.17f * u, cy + 0.16f * u},
+                           {cx + 0.11f * u, cy + 0.32f * u},
+                           {cx - 0.11f * u, cy + 0.32f * u}};
+    const Color top = Lighten(style.fill, 0.3f), bottom = style.fill;
+    canvas.Paint([&](float x, float y) {
+        const float glass = std::min(Length(x - cx, y - cy) - radius, ConvexPolygon(x, y, neck, 4));
+        const float t = std::clamp((y - (cy - radius)) / (2 * radius), 0.0f, 1.0f);
+        return Covered(Mix(top, bottom, t), Coverage(glass));
+    });
+    // The highlight: a short arc on the glass's upper left, drawn as the arc that opens to the right turned
+    // by 135 degrees.
+    canvas.Paint([&](float x, float y) {
+        const float dx = x - cx, dy = y - cy;
+        const float turnedX = -(dx + dy) * 0.70710678f, turnedY = (dx - dy) * 0.70710678f;
+        const float shine = Arc(cx + turnedX, cy + turnedY, cx, cy, 0.17f * u, 0.45f);
+        return Covered(Color::White(), 0.75f * Coverage(shine - 0.03f * u));
+    });
+    canvas.Paint([&](float x, float y) {
+        const float base = RoundBox(x, y, cx, cy + 0.37f * u, 0.11f * u, 0.06f * u, 0.03f * u);
+        const float thread = std::fabs(y - (cy + 0.37f * u)) - 0.008f * u;
+        const Color color = thread < 0 ? Darken(style.stroke, 0.35f) : style.stroke;
+        return Covered(color, Coverage(base));
+    });
+}
+
 void PaintGlow(Canvas& canvas, const PictureStyle& style) {
     const Frame f = FrameOf(canvas, style);
     canvas.Paint([&](float x, float y) {
@@ -256,6 +292,9 @@ std::vector<std::uint32_t> ShapeRaster::Draw(const PictureStyle& style, int widt
             break;
         case PictureShape::Glow:
             PaintGlow(canvas, style);
+            break;
+        case PictureShape::Bulb:
+            PaintBulb(canvas, style);
             break;
     }
     return canvas.ToArgb();

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--game", "Solitaire"}, "--game must be NoTak or Solitare, not 'Solitaire'"},
         Refused{{"--mode", "Machine"}, "--mode must be machine or users, not 'Machine'"},
         Refused{{"--first", "first"}, "--first must be First or Second, not 'first'"},
+        Refused{{"--level", "Expert"}, "--level must be classic or expert, not 'Expert'"},
+        Refused{{"--level="}, "--level must be classic or expert, not ''"},
         Refused{{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"},
         Refused{{"--seed", "18446744073709551616"},
                 "--seed needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
@@ -114,6 +116,12 @@ TEST(CommandLine, ReadsEveryFlagAndStartsQuicklyWithDefaultsForTheRest) {
     EXPECT_FALSE(users.options().quickStart->againstMachine);
     EXPECT_EQ(users.options().quickStart->game, "Solitare");
     EXPECT_EQ(users.options().quickStart->size, 3);
+    EXPECT_EQ(users.options().quickStart->level, "classic");
+
+    const CommandLine expert = CommandLine::Parse({"--level", "expert"});
+    ASSERT_TRUE(expert.ok());
+    EXPECT_EQ(expert.options().quickStart->level, "expert");
+    EXPECT_EQ(expert.options().quickStart->game, "NoTak");
 
     const CommandLine plain = CommandLine::Parse({});
     ASSERT_TRUE(plain.ok());

@@ -155,7 +155,7 @@ TEST(GameReview, FitsEveryShapeOfScreen) {
         platform.screenHeight = height;
         Engine engine(platform, 1, ResetProcessValues);
         FrameClock clock(engine);
-        RegisterScenes(engine, record);
+        RegisterScenes(engine, {}, record);
         ReviewMemory::gameId = id;
         ASSERT_TRUE(engine.OpenFirstScene("GameReview"));
         clock.Step();
@@ -175,7 +175,7 @@ TEST(GameReview, FitsEveryShapeOfScreen) {
     }
     FakePlatform platform;
     Engine engine(platform, 1, ResetProcessValues);
-    RegisterScenes(engine, record);
+    RegisterScenes(engine, {}, record);
     ReviewMemory::gameId = id + 1;
     ASSERT_TRUE(engine.OpenFirstScene("GameReview"));
     Element& root = engine.activeScene()->root();

@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GameScreenCover, TheOpenRulesCardTakesEveryPress) {
     PlayFixture play;
     play.OpenAndStart(TwoUsers(5));
-    EXPECT_EQ(Reachable(play), "GoToHome QuitFromApp Reset ShowRules UserTurn soundOnOff");
+    EXPECT_EQ(Reachable(play), "GoToHome QuitFromApp Reset Show ShowRules UserTurn soundOnOff");
     play.Tap("GsmeController.ShowRules");
     play.clock.Seconds(0.5);
     EXPECT_EQ(Reachable(play), "HideRules");
     play.Tap("GsmeController.HideRules");
     play.clock.Seconds(0.5);
-    EXPECT_EQ(Reachable(play), "GoToHome QuitFromApp Reset ShowRules UserTurn soundOnOff");
+    EXPECT_EQ(Reachable(play), "GoToHome QuitFromApp Reset Show ShowRules UserTurn soundOnOff");
 }
 
 // Once in, the game-over card covers the board and the footer: its own controls and the toolbar remain.

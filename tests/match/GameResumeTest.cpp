@@ -28,7 +28,8 @@ std::string Screen(RecordedApp& app, int n) {
     std::string probe =
         "board\ntext GameText\ntext AvailableCellCount\nactive TurnIndicator\ntext TurnIndicator\n"
         "text NumberText\npicture Numbered\nget SolitaireLogic.useNum\nget NoTakToLogic.FirstUserTurn\n"
-        "get NoTakToLogic.ComputerHasNotGiven\nget SolitaireLogic.MainCount\nactive MachineMark\n";
+        "get NoTakToLogic.ComputerHasNotGiven\nget SolitaireLogic.MainCount\nactive MachineMark\n"
+        "get GsmeController.MachineLevel\n";
     for (int cell = 0; cell < n * n; ++cell) probe += "text Cell" + std::to_string(cell) + "\n";
     return app.Run(probe);
 }
@@ -59,18 +60,23 @@ TEST_P(GameResume, BringsBackTheGameLeftAsItWasAfterARestart) {
     // The resumed game is the same game: its moves were not recorded a second time.
     PlayerRecord record(data.path().string(), {});
     ASSERT_TRUE(record.Unfinished());
+    EXPECT_EQ(record.Unfinished()->settings.level,
+              game.quickStart.againstMachine && game.quickStart.game == "NoTak" ? game.quickStart.level
+                                                                                : "classic");
     EXPECT_TRUE(record.FinishedGames().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothGames, GameResume,
-    ::testing::Values(LeftGame{"TwoUsers", {"NoTak", 5, false, "First"}, "cell 0 0\ncell 1 2\ncell 4 4"},
-                      LeftGame{
-                          "AgainstTheMachine", {"NoTak", 4, true, "Second"}, "cell 3 3\nwait 0.3\ncell 0 1"},
-                      LeftGame{"SolitaireNumbered",
-                               {"Solitare", 5, true, "First"},
-                               "cell 0 0\ncell 0 1\ncell 2 2\ncell 0 1\ncell 4 3\n"
-                               "press SolitaireLogic.SelectNumbering"}),
+    ::testing::Values(
+        LeftGame{"TwoUsers", {"NoTak", 5, false, "First"}, "cell 0 0\ncell 1 2\ncell 4 4"},
+        LeftGame{"AgainstTheMachine", {"NoTak", 4, true, "Second"}, "cell 3 3\nwait 0.3\ncell 0 1"},
+        LeftGame{
+            "AgainstTheExpert", {"NoTak", 5, true, "First", "expert"}, "cell 2 2\nwait 1\ncell 0 0\nwait 1"},
+        LeftGame{"SolitaireNumbered",
+                 {"Solitare", 5, true, "First"},
+                 "cell 0 0\ncell 0 1\ncell 2 2\ncell 0 1\ncell 4 3\n"
+                 "press SolitaireLogic.SelectNumbering"}),
     CaseName<::testing::TestParamInfo<LeftGame>>);
 
 // Left just after the player's mark, before the machine's answer: resumed, the machine answers.

@@ -10,14 +10,15 @@
 #include "support/FakePlatform.h"
 #include "support/FrameClock.h"
 
-// The real game screen of a Notakto match against the machine, opened by a quick start and run frame by
-// frame at 60 fps.
+// The real game screen of a Notakto match against the machine (of the level given), opened by a quick start
+// and run frame by frame at 60 fps.
 class MachineGame {
   public:
-    MachineGame(int size, const std::string& first, std::uint64_t seed = 1)
+    MachineGame(int size, const std::string& first, std::uint64_t seed = 1,
+                const std::string& level = "classic")
         : engine(platform, seed, ResetProcessValues), clock(engine) {
         RegisterScenes(engine);
-        ApplyQuickStart(QuickStart{"NoTak", size, true, first});
+        ApplyQuickStart(QuickStart{"NoTak", size, true, first, level});
         engine.OpenFirstScene("GamePlay");
         logic = engine.activeScene()->FindComponent<NoTakToLogic>();
     }

@@ -156,7 +156,7 @@ const ScreenCase kScreens[] = {
          record->StartGame({"NoTak", 3, "users", "classic", "First"});
          record->Mark(4, "First");
          record->StartGame({"NoTak", 3, "users", "classic", "First"});
-         RegisterScenes(play.engine, record);
+         RegisterScenes(play.engine, {}, record);
          Menu(play, {"StatsPanel.Open"});
      }},
     {"DeviceInfo",

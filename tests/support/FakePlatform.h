@@ -6,10 +6,13 @@
 #include "platform/ParticleEffect.h"
 #include "platform/Platform.h"
 #include "platform/SoundSource.h"
+#include "platform/StepClock.h"
 #include "support/FakeAdClient.h"
 #include "support/FakeSystemInfo.h"
 
 // A platform for unit tests: records every request as an event line, like the headless backend echoes them.
+// Its work clock moves on at each read as the headless backend's does, so that a search's slices are
+// counted in work, never timed.
 class FakePlatform : public Platform {
   public:
     void Log(const std::string& line) override { events.push_back("log: " + line); }
@@ -28,6 +31,7 @@ class FakePlatform : public Platform {
     std::string DataDir() const override { return "/tmp"; }
     FakeAdClient& Adverts() override { return adverts; }
     const SystemInfo& System() const override { return system; }
+    std::int64_t WorkMicros() const override { return work.Read(); }
     void Announce(const std::string& line) override { announced.push_back(line); }
 
     bool Saw(const std::string& event) const {
@@ -44,4 +48,5 @@ class FakePlatform : public Platform {
     int screenHeight = 960;
     FakeAdClient adverts{events};
     FakeSystemInfo system;
+    mutable StepClock work{10};
 };

@@ -252,18 +252,22 @@ test('share links open in a new tab that has no hold on the game', async () => {
 
 test('the address opens the game screen directly; values of unknown form and repeats are ignored', async () => {
   const cases = [
-    // address, the scene it opens, the board's rows, the game, a warning on the console
-    ['?game=Solitare&size=10', 'GamePlay', 10, 'Solitare', null],
-    ['?size=11&game=%3Cb%3E', 'Splash', 0, '', 'ignoring size=11'],
-    ['?size=4&size=5', 'GamePlay', 4, 'NoTak', 'ignoring size=5 (given before)'],
-    ['?game=Solitare&size=3&game=NoTak&size=x', 'GamePlay', 3, 'Solitare', 'ignoring game=NoTak (given before)'],
+    // address, the scene it opens, the board's rows, the game, a warning on the console, the machine's level
+    ['?game=Solitare&size=10', 'GamePlay', 10, 'Solitare', null, 'classic'],
+    ['?size=11&game=%3Cb%3E', 'Splash', 0, '', 'ignoring size=11', null],
+    ['?size=4&size=5', 'GamePlay', 4, 'NoTak', 'ignoring size=5 (given before)', 'classic'],
+    ['?game=Solitare&size=3&game=NoTak&size=x', 'GamePlay', 3, 'Solitare', 'ignoring game=NoTak (given before)',
+      'classic'],
+    ['?size=4&level=expert&level=classic', 'GamePlay', 4, 'NoTak', 'ignoring level=classic (given before)', 'expert'],
+    ['?size=4&level=Expert', 'GamePlay', 4, 'NoTak', 'ignoring level=Expert', 'classic'],
   ];
-  for (const [address, scene, rows, game, warning] of cases) {
+  for (const [address, scene, rows, game, warning, level] of cases) {
     page = await openGame(browser, `${base}${address}`);
     assert.equal(await probe.scene(page), scene, address);
     if (rows) await until(page, async (p) => (await probe.board(p)).trim().split('\n').length === rows, address);
     assert.equal(await probe.field(page, 'FlowManager', 'GameName'), game, address);
     if (warning) assert.ok(page.lines.some((line) => line.includes(warning)), `${address}: ${page.lines}`);
+    if (level) assert.equal(await probe.field(page, 'GsmeController', 'MachineLevel'), level, address);
     await page.close();
   }
 

@@ -6,6 +6,7 @@
 
 #include "backends/headless/HeadlessAdClient.h"
 #include "platform/Platform.h"
+#include "platform/StepClock.h"
 #include "system/HostSystemInfo.h"
 
 class Engine;
@@ -15,9 +16,13 @@ class OffscreenRenderer;
 // output as it happens. Captures are real PNG files, drawn when the frame that asked for them ends; one
 // that cannot be written is logged. Temporaries that killed runs left in the data folder go at start.
 // The system information is the machine's own, with the software renderer's graphics and the virtual
-// screen (width x height at 60 Hz) as the display.
+// screen (width x height at 60 Hz) as the display. The work clock moves on 10 us at each read (about the
+// work this project's machines do between two looks at the clock), so that the searches of a seeded run
+// do the same work, and play the same moves, on any machine.
 class HeadlessPlatform : public Platform {
   public:
+    static constexpr Micros kWorkStep = 10;
+
     HeadlessPlatform(std::ostream& out, std::string dataDir, int width = 540, int height = 960);
     ~HeadlessPlatform() override;
 
@@ -34,6 +39,7 @@ class HeadlessPlatform : public Platform {
     std::string DataDir() const override { return dataDir_; }
     HeadlessAdClient& Adverts() override { return adverts_; }
     const SystemInfo& System() const override { return system_; }
+    std::int64_t WorkMicros() const override { return work_.Read(); }
 
     // The last step of a frame: draws the frame into every capture requested during it.
     void Draw(const Engine& engine);
@@ -53,4 +59,5 @@ class HeadlessPlatform : public Platform {
     std::unique_ptr<OffscreenRenderer> renderer_;
     HeadlessAdClient adverts_;
     HostSystemInfo system_;
+    mutable StepClock work_{kWorkStep};
 };

@@ -69,6 +69,7 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"anim", {&ScriptDriver::Anim, 2, 2, "anim NAME PARAM"}},
     {"volume", {&ScriptDriver::Volume, 1, 1, "volume NAME"}},
     {"get", {&ScriptDriver::Get, 1, 1, "get Class.field"}},
+    {"hint", {&ScriptDriver::Hint, 0, 0, "hint"}},
     {"time", {&ScriptDriver::Time, 0, 0, "time"}},
     {"resume", {&ScriptDriver::Resume, 0, 0, "resume"}},
     {"review", {&ScriptDriver::Review, 0, 1, "review [ID|last]"}},
@@ -276,13 +277,29 @@ bool ScriptDriver::Volume(const Args& args) {
 bool ScriptDriver::Get(const Args& args) {
     const std::string& name = args[0];
     const std::size_t dot = name.find('.');
-    if (dot == std::string::npos || dot == 0 || dot + 1 == name.size()) return false;
+    // A process-wide value of a name without a class (MachineLevel); any other word is no field's name.
+    if (dot == std::string::npos) {
+        const std::optional<std::string> value = engine_.processValues().Read(name);
+        if (value) Print(*value);
+        return value.has_value();
+    }
+    if (dot == 0 || dot + 1 == name.size()) return false;
     auto value = query_.ReadField(name.substr(0, dot), name.substr(dot + 1));
     if (!value) {
         Fail("no such field: " + Excerpt(name));
         return true;
     }
     Print(*value);
+    return true;
+}
+
+bool ScriptDriver::Hint(const Args&) {
+    // The game screen's hint component words it; reading it runs its search to the end.
+    if (auto line = query_.ReadField("GameHint", "hint")) {
+        Print(*line);
+    } else {
+        Fail("no hint on this screen");
+    }
     return true;
 }
 

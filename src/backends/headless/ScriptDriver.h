@@ -71,6 +71,7 @@ class ScriptDriver {
     bool Anim(const Args& args);
     bool Volume(const Args& args);
     bool Get(const Args& args);
+    bool Hint(const Args& args);
     bool Time(const Args& args);
     bool Resume(const Args& args);
     bool Review(const Args& args);
