@@ -1,5 +1,6 @@
 #include "layout/GameReviewScene.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "layout/LayoutKit.h"
@@ -27,7 +28,17 @@ std::string Described(const GameSummary& game) {
     } else {
         outcome = game.winner == "First" ? "Player 1 won" : "Player 2 won";
     }
-    return "Notakto " + size + (machine ? " against the machine: " : " between two players: ") + outcome;
+    std::string against = " between two players";
+    if (machine) {
+        against = " against the machine";
+        // The level, when the game was not played at the classic one ("expert": "Expert").
+        std::string level = game.settings.level;
+        if (level != "classic" && !level.empty()) {
+            level[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(level[0])));
+            against += " (" + level + ")";
+        }
+    }
+    return "Notakto " + size + against + ": " + outcome;
 }
 
 // The board of the game's size in its frame, with the ring over the step's cell above the cells.
