@@ -13,8 +13,11 @@ set(web_common_links -Oz -sALLOW_MEMORY_GROWTH=1
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_dir}/library-functions.txt)
 
 # The page carries the two DejaVu faces and the display face cut down to the Latin letters and punctuation
-# its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The game finds them
-# where the desktop app finds the whole fonts.
+# its texts use: a twelfth of their size, kerned and hinted as the whole fonts are. The page's SDL_ttf lays
+# text out without HarfBuzz, from the legacy kerning table, and FreeType finds glyphs by character: the
+# OpenType layout tables and the glyph names are left out. The display face's outlines are rewritten as
+# TrueType ones, so that the browser's FreeType needs no CFF driver: the game finds that copy in the build
+# folder (the node build reads it there), and the DejaVu faces where the desktop app finds the whole fonts.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(font_subset_dir ${CMAKE_BINARY_DIR}/fonts)
 set(font_subsets)
@@ -26,8 +29,15 @@ foreach(font ${notakto_font_dir}/DejaVuSans.ttf ${notakto_font_dir}/DejaVuSans-B
       COMMAND ${CMAKE_COMMAND} -E make_directory ${font_subset_dir}
       COMMAND ${DEBIAN_PYTHON} -m fontTools.subset ${font} --output-file=${subset}
               --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+20AC,U+2122,U+2190-2193,U+2212
-              --layout-features=* --legacy-kern --drop-tables+=FFTM,MATH
+              --legacy-kern --no-glyph-names --drop-tables+=FFTM,MATH,GDEF,GPOS,GSUB
       DEPENDS ${font} VERBATIM)
+  if(font STREQUAL "${notakto_display_font}")
+    add_custom_command(OUTPUT ${notakto_display_face}
+        COMMAND ${DEBIAN_PYTHON} ${web_dir}/tools/truetype-outlines.py ${subset} ${notakto_display_face}
+        DEPENDS ${subset} ${web_dir}/tools/truetype-outlines.py VERBATIM)
+    set(subset ${notakto_display_face})
+    set(font ${notakto_display_face})
+  endif()
   list(APPEND font_subsets ${subset})
   list(APPEND font_files ${subset}@${font})
 endforeach()

@@ -37,7 +37,7 @@ if (parts.has('sizes')) printSizes();
 function printSizes() {
   console.log('files (raw / gzip -9 / brotli 11):');
   let total = [0, 0, 0];
-  const compressible = /\.(html|js|wasm|ttf|otf|webmanifest)$/;
+  const compressible = /\.(html|js|wasm|ttf|webmanifest)$/;
   for (const file of readdirSync(pageFolder).filter((name) => compressible.test(name)).sort()) {
     const bytes = readFileSync(join(pageFolder, file));
     const sizes = [bytes.length, gzipSync(bytes, { level: 9 }).length,
@@ -76,12 +76,14 @@ async function freshLoads(profile, count) {
   return times;
 }
 
-// The processor time of the browser's processes by kind (the page's renderer, the GPU process, the audio
-// service, the browser and its other helpers), in clock ticks.
+// The processor time of the browser's processes by kind (the pages' renderers, the GPU process, the audio
+// service, the browser and its other helpers), in clock ticks. The renderers of the browser's own
+// interface (its address bar's pop-up, drawn as a web page even when headless) count with the browser:
+// they wake by themselves now and then, game or not.
 const ticksPerSecond = 100;
 function processKind(pid) {
   const line = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-  if (line.includes('--type=renderer')) return 'renderer';
+  if (line.includes('--type=renderer') && !line.includes('--top-chrome-webui')) return 'renderer';
   if (line.includes('--type=gpu-process')) return 'gpu';
   if (line.includes('audio.mojom.AudioService')) return 'audio';
   return 'browser';

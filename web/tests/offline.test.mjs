@@ -41,7 +41,7 @@ async function kept(page) {
   }), 'the game kept by its worker');
 }
 
-const gameFile = /\.(js|wasm|ttf|otf|png|webmanifest)$/;
+const gameFile = /\.(js|wasm|ttf|png|webmanifest)$/;
 
 test('the files come compressed and are kept: a second visit fetches no game file again', async () => {
   const { log, url, profile, stop } = await setUp();

@@ -118,6 +118,16 @@ test('the sound is suspended while it is switched off and while the page is hidd
 
   await tapBox(page, sound);
   await until(page, async (p) => (await soundState(p)) === 'suspended', 'the sound suspended when off', 3000);
+  // A resume from elsewhere while it is off (SDL's own, at the page's first key or click) is undone: the
+  // context changes state twice, to running and back.
+  await page.evaluate(() => {
+    const sound = Module.SDL2.audioContext;
+    window.soundChanges = 0;
+    sound.addEventListener('statechange', () => ++soundChanges);
+    sound.resume();
+  });
+  await until(page, (p) => p.evaluate(() => soundChanges >= 2 && Module.SDL2.audioContext.state === 'suspended'),
+    'the sound suspended again after a resume from elsewhere', 3000);
   // Switched on and hidden at once: the sound that the tap started gives way to the hidden page.
   await tapBox(page, sound);
   const other = await browser.newPage();

@@ -76,7 +76,7 @@ write('sw.js', Buffer.from(readFileSync(workerFile, 'utf8')
   .replace('{{{ VERSION }}}', () => version)
   .replace('{{{ FILES }}}', () => JSON.stringify(kept))));
 
-const compressible = /\.(html|js|wasm|ttf|otf|webmanifest)$/;
+const compressible = /\.(html|js|wasm|ttf|webmanifest)$/;
 for (const name of readdirSync(out).filter((file) => compressible.test(file))) {
   const bytes = readFileSync(join(out, name));
   const brotli = brotliCompressSync(bytes, {

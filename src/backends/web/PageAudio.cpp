@@ -22,12 +22,23 @@ int PageAudio::Follow(Micros now) {
 }
 
 void PageAudio::Run(bool running) {
-    // Asked again while the state differs from the one wanted: a request still under way, or one made
-    // elsewhere (SDL resumes at the first touch), is followed by the one wanted now.
+    // Asked again while the state differs from the one wanted: a request still under way is followed by the
+    // one wanted now. A change made elsewhere (SDL resumes at the first key or click; a request that ends
+    // after a later one) is undone as it happens, so the output stays as last wanted.
     EM_ASM(
         {
             var sound = Module['SDL2'] && Module['SDL2'].audioContext;
             if (!sound || sound.state == "closed") return;
+            if (!sound.notaktoFollows) {
+                sound.notaktoFollows = true;
+                sound.addEventListener(
+                    "statechange", function() {
+                        if (sound.state == "running" && sound.notaktoWanted == "suspended")
+                            sound.suspend();
+                        else if (sound.state == "suspended" && sound.notaktoWanted == "running")
+                            sound.resume();
+                    });
+            }
             var wanted = $0 ? "running" : "suspended";
             if (sound.notaktoWanted == wanted && sound.state == wanted) return;
             sound.notaktoWanted = wanted;
