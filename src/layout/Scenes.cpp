@@ -3,7 +3,9 @@
 #include "layout/ArtCatalogue.h"
 #include "layout/DeviceInfoScene.h"
 #include "layout/GamePlayScene.h"
+#include "layout/GameReviewScene.h"
 #include "layout/GameScreenMemory.h"
+#include "layout/ReviewMemory.h"
 #include "layout/SplashScene.h"
 #include "layout/StartScene.h"
 #include "match/FlowManager.h"
@@ -35,6 +37,7 @@ void ResetProcessValues() {
     UploadScreenShot::localImage.clear();
     GameScreenMemory::numbering = false;
     GameResume::Requested = false;
+    ReviewMemory::gameId = 0;
 }
 
 namespace {
@@ -71,6 +74,12 @@ void RegisterScenes(Engine& engine, std::shared_ptr<KeptSettings> kept,
         BuildGamePlayScene(running, scene, record.get());
     });
     engine.RegisterScene("DeviceInfo", BuildDeviceInfoScene);
+    engine.RegisterScene("GameReview", [record](Engine& running, Scene& scene) {
+        BuildGameReviewScene(running, scene, record.get());
+    });
+    engine.scriptActions().Add("review", [record, &engine](const std::string& which) {
+        return OpenGameReview(engine, record.get(), which);
+    });
     FillArtCatalogue(engine.catalogue());
     RegisterProcessValues(engine.processValues());
     if (kept) LevelChoice::TakeKept(*kept);

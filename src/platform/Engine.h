@@ -18,6 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneFade.h"
 #include "platform/Scheduler.h"
+#include "platform/ScriptActions.h"
 #include "platform/Time.h"
 
 // The engine the game runs on: scenes built by layout functions, the frame loop, routines, the
@@ -78,6 +79,7 @@ class Engine {
     void Destroy(Element& element, double delaySeconds);
 
     FieldTable& processValues() { return processValues_; }
+    ScriptActions& scriptActions() { return scriptActions_; }
     Catalogue& catalogue() { return catalogue_; }
     const Catalogue& catalogue() const { return catalogue_; }
 
@@ -104,6 +106,7 @@ class Engine {
     Scheduler scheduler_;
     SceneFade fade_;
     FieldTable processValues_;
+    ScriptActions scriptActions_;
     Catalogue catalogue_;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;

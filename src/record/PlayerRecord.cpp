@@ -131,6 +131,10 @@ std::vector<GameSummary> PlayerRecord::FinishedGames(const GameListQuery& query)
     return reader_ ? reader_->FinishedGames(query) : std::vector<GameSummary>();
 }
 
+std::optional<GameSummary> PlayerRecord::FinishedGame(std::int64_t id) {
+    return reader_ ? reader_->FinishedGame(id) : std::nullopt;
+}
+
 std::vector<RecordedMove> PlayerRecord::Moves(std::int64_t gameId) {
     return reader_ ? reader_->Moves(gameId) : std::vector<RecordedMove>();
 }

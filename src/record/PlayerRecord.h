@@ -72,6 +72,8 @@ class PlayerRecord {
 
     std::vector<StatsLine> Statistics();
     std::vector<GameSummary> FinishedGames(const GameListQuery& query = {});
+    // The finished game with the id (as FinishedGames lists it), if there is one.
+    std::optional<GameSummary> FinishedGame(std::int64_t id);
     std::vector<RecordedMove> Moves(std::int64_t gameId);
 
   private:

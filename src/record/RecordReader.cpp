@@ -18,6 +18,27 @@ GameSettings SettingsAt(const SqliteStatement& row, int column) {
 
 constexpr const char* kSettingsColumns = "game, size, mode, level, first";
 
+// The finished games' summaries, as SummaryAt reads them; the caller adds its conditions.
+std::string SummarySelect() {
+    return std::string("SELECT id, ") + kSettingsColumns +
+           ", started_at, ended_at, result, coalesce(winner, ''), coalesce(final_count, 0), "
+           "coalesce(best_count, final_count, 0), "
+           "(SELECT count(*) FROM moves WHERE moves.game_id = games.id) FROM games "
+           "WHERE result IN ('won', 'lost') ";
+}
+
+GameSummary SummaryAt(const SqliteStatement& row) {
+    return GameSummary{row.Int(0),
+                       SettingsAt(row, 1),
+                       row.Int(6),
+                       row.Int(7),
+                       row.Text(8),
+                       row.Text(9),
+                       static_cast<int>(row.Int(10)),
+                       static_cast<int>(row.Int(11)),
+                       static_cast<int>(row.Int(12))};
+}
+
 }  // namespace
 
 RecordReader::RecordReader(SqliteConnection& db)
@@ -31,13 +52,9 @@ RecordReader::RecordReader(SqliteConnection& db)
                              "CASE result WHEN 'won' THEN 1 WHEN 'abandoned' THEN 2 ELSE 0 END, "
                              "CASE winner WHEN 'First' THEN 1 WHEN 'Second' THEN 2 ELSE 0 END, "
                              "coalesce(best_count, final_count, 0) FROM games WHERE ended_at IS NOT NULL")),
-      finished_(
-          db.Prepare(std::string("SELECT id, ") + kSettingsColumns +
-                     ", started_at, ended_at, result, coalesce(winner, ''), coalesce(final_count, 0), "
-                     "coalesce(best_count, final_count, 0), "
-                     "(SELECT count(*) FROM moves WHERE moves.game_id = games.id) FROM games "
-                     "WHERE result IN ('won', 'lost') AND (?1 = '' OR game = ?1) AND (?2 = 0 OR size = ?2) "
-                     "ORDER BY ended_at DESC, id DESC LIMIT ?3 OFFSET ?4")),
+      finished_(db.Prepare(SummarySelect() + "AND (?1 = '' OR game = ?1) AND (?2 = 0 OR size = ?2) "
+                                             "ORDER BY ended_at DESC, id DESC LIMIT ?3 OFFSET ?4")),
+      finishedOne_(db.Prepare(SummarySelect() + "AND id = ?1")),
       moves_(db.Prepare("SELECT kind, cell, coalesce(side, ''), played_at FROM moves WHERE game_id = ? "
                         "ORDER BY seq")) {}
 
@@ -72,12 +89,15 @@ std::vector<StatsLine> RecordReader::Statistics() {
 std::vector<GameSummary> RecordReader::FinishedGames(const GameListQuery& query) {
     std::vector<GameSummary> games;
     finished_.Bind(1, query.game).Bind(2, query.size).Bind(3, query.limit).Bind(4, query.offset);
-    EachRow(finished_, [&](const SqliteStatement& row) {
-        games.push_back(GameSummary{row.Int(0), SettingsAt(row, 1), row.Int(6), row.Int(7), row.Text(8),
-                                    row.Text(9), static_cast<int>(row.Int(10)), static_cast<int>(row.Int(11)),
-                                    static_cast<int>(row.Int(12))});
-    });
+    EachRow(finished_, [&](const SqliteStatement& row) { games.push_back(SummaryAt(row)); });
     return games;
+}
+
+std::optional<GameSummary> RecordReader::FinishedGame(std::int64_t id) {
+    std::optional<GameSummary> game;
+    finishedOne_.Bind(1, id);
+    EachRow(finishedOne_, [&](const SqliteStatement& row) { game = SummaryAt(row); });
+    return game;
 }
 
 std::vector<RecordedMove> RecordReader::Moves(std::int64_t gameId) {

@@ -37,6 +37,7 @@ class RecordReader {
     std::map<std::string, std::string> Settings();
     std::vector<StatsLine> Statistics();
     std::vector<GameSummary> FinishedGames(const GameListQuery& query);
+    std::optional<GameSummary> FinishedGame(std::int64_t id);
     std::vector<RecordedMove> Moves(std::int64_t gameId);
 
   private:
@@ -44,5 +45,6 @@ class RecordReader {
     SqliteStatement settings_;
     SqliteStatement statistics_;
     SqliteStatement finished_;
+    SqliteStatement finishedOne_;
     SqliteStatement moves_;
 };

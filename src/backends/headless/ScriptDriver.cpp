@@ -72,6 +72,8 @@ const std::map<std::string, ScriptDriver::Entry> ScriptDriver::kCommands = {
     {"hint", {&ScriptDriver::Hint, 0, 0, "hint"}},
     {"time", {&ScriptDriver::Time, 0, 0, "time"}},
     {"resume", {&ScriptDriver::Resume, 0, 0, "resume"}},
+    {"review", {&ScriptDriver::Review, 0, 1, "review [ID|last]"}},
+    {"step", {&ScriptDriver::StepCommand, 1, 1, "step first|back|forward|last"}},
     {"stats", {&ScriptDriver::Stats, 0, 0, "stats"}},
 };
 
@@ -313,6 +315,42 @@ bool ScriptDriver::Resume(const Args&) {
         return true;
     }
     TapElement(*control, "control GameResume.Resume");
+    return true;
+}
+
+bool ScriptDriver::Review(const Args& args) {
+    if (args.empty()) {
+        const std::optional<std::string> line = query_.ReadField("GameReview", "line");
+        if (!line) {
+            Fail("no review open");
+            return true;
+        }
+        Print(*line);
+        return true;
+    }
+    const ScriptActions::Action* open = engine_.scriptActions().Find("review");
+    const std::optional<std::string> refused = open ? (*open)(args[0]) : "no record to review";
+    if (refused) {
+        Fail(*refused + ": " + Excerpt(args[0]));
+        return true;
+    }
+    Step(1);
+    return true;
+}
+
+bool ScriptDriver::StepCommand(const Args& args) {
+    static const std::map<std::string, std::string> kSteps = {{"first", "GameReview.First"},
+                                                              {"back", "GameReview.Back"},
+                                                              {"forward", "GameReview.Forward"},
+                                                              {"last", "GameReview.Last"}};
+    const auto step = kSteps.find(args[0]);
+    if (step == kSteps.end()) return false;
+    Element* control = query_.FindControl(step->second, std::nullopt);
+    if (!control) {
+        Fail("no review open");
+        return true;
+    }
+    TapElement(*control, "control " + step->second);
     return true;
 }
 

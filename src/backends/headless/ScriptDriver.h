@@ -74,6 +74,8 @@ class ScriptDriver {
     bool Hint(const Args& args);
     bool Time(const Args& args);
     bool Resume(const Args& args);
+    bool Review(const Args& args);
+    bool StepCommand(const Args& args);
     bool Stats(const Args& args);
 
     // Queues a press on a control found for the script and advances one frame, or explains why not.
