@@ -1,29 +1,17 @@
 // The Expert and the hints in the page, in the phone's viewport: the Expert opens a 4 x 4 game and wins it
 // against a player who follows every hint, and a Solitaire hint names the mark to take back. Screenshots
 // are left in build-web/screenshots/expert-*.png.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { serve } from '../serve.mjs';
-import { launchBrowser, openGame, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
-import { buildFolder, pageFolder } from './support/paths.mjs';
+import { openGame, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
+import { buildFolder } from './support/paths.mjs';
+import { base, browser, servePage } from './support/served.mjs';
 
 const shots = join(buildFolder, 'screenshots');
-let server;
-let base;
-let browser;
-
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  ({ server, url: base } = await serve(pageFolder, 0));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+mkdirSync(shots, { recursive: true });
+servePage();
 
 const marks = (board) => (board.match(/X/g) || []).length;
 const shownWords = async (page) =>

@@ -3,30 +3,18 @@
 // on a blocked cell, the ring on the machine's newest mark, the card that asks before Quit leaves a game,
 // the two-user ending's banner, and the board beside the controls once the phone is turned sideways.
 // Screenshots are left in build-web/screenshots/feel-*.png.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { serve } from '../serve.mjs';
-import { launchBrowser, openGame, phone, pixel, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
-import { buildFolder, pageFolder } from './support/paths.mjs';
+import { openGame, phone, pixel, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
+import { buildFolder } from './support/paths.mjs';
+import { base, browser, servePage } from './support/served.mjs';
 
 const shots = join(buildFolder, 'screenshots');
-let server;
-let base;
-let browser;
-
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  ({ server, url: base } = await serve(pageFolder, 0));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+mkdirSync(shots, { recursive: true });
+servePage();
 
 const row = async (page, r) => (await probe.board(page)).split('\n')[r];
 

@@ -4,23 +4,20 @@
 // reload, links in a new tab, the quick start from the address and the mouse, quitting, the device
 // screen's test advert, and a game played by keyboard alone. Screenshots of the phone's screen are left in
 // build-web/screenshots/.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { serve } from '../serve.mjs';
 import {
-  launchBrowser, openGame, phone, pixel, playToTheEnd, probe, screenshot, settled, tapBox, until,
+  openGame, phone, pixel, playToTheEnd, probe, screenshot, settled, tapBox, until,
   waitForFirstFrame,
 } from './support/browser.mjs';
-import { buildFolder, pageFolder } from './support/paths.mjs';
+import { buildFolder } from './support/paths.mjs';
+import { base, browser, servePage } from './support/served.mjs';
 
 const bars = [10, 12, 26];  // the letterbox's bars
 const shots = join(buildFolder, 'screenshots');
-let server;
-let base;
-let browser;
 let page;  // the page a test plays on; the screenshot test goes on with the page of the game before it
 
 function near(colour, wanted, tolerance = 6) {
@@ -48,16 +45,8 @@ function differs(before, afterwards, box) {
 const freeCells = (board) => [...board].filter((mark) => mark === '.').length;
 const marks = (board) => [...board].filter((mark) => mark === 'X').length;
 
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  ({ server, url: base } = await serve(pageFolder, 0));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+mkdirSync(shots, { recursive: true });
+servePage();
 
 test('the page opens like a phone app: loading cover, a canvas at device pixels, the game edge to edge, manifest', async () => {
   page = await openGame(browser, base);

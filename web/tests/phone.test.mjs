@@ -2,30 +2,16 @@
 // finger lifts on it, so that a share link opens however long ago the last touch was; sliding off cancels;
 // a second finger does nothing; the back gesture over the advert keeps the page; the sound is suspended
 // while it is off or the page hidden; the device screen shows what the browser tells.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { serve } from '../serve.mjs';
-import {
-  launchBrowser, openGame, playToTheEnd, probe, screenshot, settled, tapBox, until,
-} from './support/browser.mjs';
-import { buildFolder, pageFolder } from './support/paths.mjs';
+import { openGame, playToTheEnd, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
+import { buildFolder } from './support/paths.mjs';
+import { base, browser, servePage } from './support/served.mjs';
 
 const shots = join(buildFolder, 'screenshots');
-let server;
-let base;
-let browser;
-
-before(async () => {
-  ({ server, url: base } = await serve(pageFolder, 0));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+servePage();
 
 const centre = (box) => ({ x: box.x + box.w / 2, y: box.y + box.h / 2 });
 const soundState = (page) => page.evaluate(() => Module.SDL2.audioContext.state);

@@ -1,26 +1,14 @@
 // The player's record in the browser (build-web/record-probe: the record alone, with the page's shell and
 // storage script): a game left in progress and a finished one are in IndexedDB once the page has saved
 // them, and come back after a reload and in a tab opened after the first was closed.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { serve } from '../serve.mjs';
-import { launchBrowser, recordSaved as saved, until } from './support/browser.mjs';
+import { recordSaved as saved, until } from './support/browser.mjs';
 import { buildFolder } from './support/paths.mjs';
+import { base, browser, servePage } from './support/served.mjs';
 
-let server;
-let base;
-let browser;
-
-before(async () => {
-  ({ server, url: base } = await serve(join(buildFolder, 'record-probe'), 0));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+servePage(join(buildFolder, 'record-probe'));
 
 async function openRecord(url = base) {
   const page = await browser.newPage();

@@ -1,31 +1,17 @@
 // The player's record in the page: a game left in progress comes back through the menu's Resume after a
 // reload and in a tab opened after the first was closed, and the finished games stay in the Stats panel
 // from one visit to the next.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { serve } from '../serve.mjs';
-import {
-  launchBrowser, openGame, probe, recordSaved, screenshot, settled, tapBox, until, waitForFirstFrame,
-} from './support/browser.mjs';
-import { buildFolder, pageFolder } from './support/paths.mjs';
+import { openGame, probe, recordSaved, screenshot, settled, tapBox, until, waitForFirstFrame } from './support/browser.mjs';
+import { buildFolder } from './support/paths.mjs';
+import { base, browser, servePage } from './support/served.mjs';
 
 const shots = join(buildFolder, 'screenshots');
-let server;
-let base;
-let browser;
-
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  ({ server, url: base } = await serve(pageFolder, 0));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+mkdirSync(shots, { recursive: true });
+servePage();
 
 const marks = (board) => [...board].filter((mark) => mark === 'X').length;
 

@@ -2,32 +2,18 @@
 // menu, the game screen and the game-over card; a game played through the layer as a screen reader's user
 // plays it, focusing grid cells and activating them, with the live region's lines read as it goes; and the
 // layer's cells lying on the board's cells at the smallest and the largest board, upright and sideways.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { AxePuppeteer } from '@axe-core/puppeteer';
-import { serve } from '../serve.mjs';
-import {
-  launchBrowser, openGame, phone, probe, screenshot, settled, tapBox, until,
-} from './support/browser.mjs';
-import { buildFolder, pageFolder } from './support/paths.mjs';
+import { openGame, phone, probe, screenshot, settled, tapBox, until } from './support/browser.mjs';
+import { buildFolder } from './support/paths.mjs';
+import { base, browser, servePage } from './support/served.mjs';
 
 const shots = join(buildFolder, 'screenshots');
-let server;
-let base;
-let browser;
-
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  ({ server, url: base } = await serve(pageFolder, 0));
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+mkdirSync(shots, { recursive: true });
+servePage();
 
 // axe-core's faults on the page as it stands. The viewport's user-scalable=no is left out: the game takes
 // every touch of its full-screen canvas, so the page turns the browser's pinch zoom off on purpose.
@@ -183,9 +169,13 @@ test('the layer\'s cells lie on the board\'s cells, at 3 x 3 and 10 x 10, uprigh
     const page = await openGame(browser, `${base}?game=Solitare&size=${n}`);
     for (const viewport of [phone, { ...phone, width: 844, height: 390 }]) {
       await page.setViewport(viewport);
+      // Right after the turn the page may still lay out the screen it had: wait for the board laid out
+      // on the new one, wholly on the screen, with the layer's cells on it.
+      const inside = (cell) => cell.x >= 0 && cell.y >= 0 && cell.x + cell.w <= viewport.width &&
+        cell.y + cell.h <= viewport.height;
       const matches = async (p) => {
         const cells = await layerCells(p);
-        if (cells.length !== n * n) return false;
+        if (cells.length !== n * n || !cells.every(inside)) return false;
         for (const at of [0, n - 1, n * n - n, n * n - 1]) {
           const drawn = await probe.cell(p, Math.floor(at / n), at % n);
           const cell = cells[at];
@@ -194,10 +184,8 @@ test('the layer\'s cells lie on the board\'s cells, at 3 x 3 and 10 x 10, uprigh
         }
         return cells;
       };
-      const cells = await until(page, matches, `the layer on the ${n} x ${n} board, ${viewport.width} wide`);
-      const inside = cells.every((cell) => cell.x >= 0 && cell.y >= 0 && cell.x + cell.w <= viewport.width &&
-        cell.y + cell.h <= viewport.height);
-      assert.ok(inside, `every cell on the screen, ${n} x ${n}, ${viewport.width} wide`);
+      const cells = await until(page, matches,
+        `the layer on the ${n} x ${n} board, wholly on the screen ${viewport.width} wide`);
       assert.equal(cells[n + 1].words, 'Row 2, column 2: free');
     }
     await page.close();
