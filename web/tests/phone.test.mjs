@@ -103,7 +103,7 @@ test('the sound is suspended while it is switched off and while the page is hidd
   await until(page, async (p) => (await soundState(p)) === 'running', 'the music');
 
   await tapBox(page, sound);
-  await until(page, async (p) => (await soundState(p)) === 'suspended', 'the sound suspended when off', 3000);
+  await until(page, async (p) => (await soundState(p)) === 'suspended', 'the sound suspended when off');
   // A resume from elsewhere while it is off (SDL's own, at the page's first key or click) is undone: the
   // context changes state twice, to running and back.
   await page.evaluate(() => {
@@ -113,15 +113,15 @@ test('the sound is suspended while it is switched off and while the page is hidd
     sound.resume();
   });
   await until(page, (p) => p.evaluate(() => soundChanges >= 2 && Module.SDL2.audioContext.state === 'suspended'),
-    'the sound suspended again after a resume from elsewhere', 3000);
+    'the sound suspended again after a resume from elsewhere');
   // Switched on and hidden at once: the sound that the tap started gives way to the hidden page.
   await tapBox(page, sound);
   const other = await browser.newPage();
   await other.bringToFront();
-  await until(page, async (p) => (await soundState(p)) === 'suspended', 'the sound suspended when hidden', 3000);
+  await until(page, async (p) => (await soundState(p)) === 'suspended', 'the sound suspended when hidden');
   await other.close();
   await page.bringToFront();
-  await until(page, async (p) => (await soundState(p)) === 'running', 'the music when shown again', 3000);
+  await until(page, async (p) => (await soundState(p)) === 'running', 'the music when shown again');
   await page.close();
 });
 
