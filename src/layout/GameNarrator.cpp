@@ -60,22 +60,27 @@ void GameNarrator::CatchUp() {
     if (!marks.empty()) Say(marks + Status(*board));
 }
 
+const LineBoard* GameNarrator::Model() const {
+    if (InSolitaire()) return solitaire ? &solitaire->board() : nullptr;
+    return notakto ? &notakto->board() : nullptr;
+}
+
 std::string GameNarrator::NewMarks(const Element& board) {
-    std::vector<std::string> tags;
-    for (const auto& cell : board.children()) tags.push_back(cell->tag);
+    const LineBoard* model = Model();
+    if (!model || model->cellCount() != static_cast<int>(board.children().size())) return {};
+    const CellSet marks = model->marked();
     // The first look at a board: what it holds was there before.
-    if (&board != board_ || tags.size() != seen_.size()) {
+    if (&board != board_ || model->side() != side_) {
         board_ = &board;
-        seen_ = tags;
+        side_ = model->side();
+        seen_ = marks;
         return {};
     }
-    std::string marks;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        if (tags[i] == "Selected" && seen_[i] != "Selected")
-            marks += "The machine marked " + Where(board, *board.child(i)) + ". ";
-    }
-    seen_ = std::move(tags);
-    return marks;
+    std::string said;
+    marks.Without(seen_).ForEach(
+        [&](int cell) { said += "The machine marked " + Where(board, *board.child(cell)) + ". "; });
+    seen_ = marks;
+    return said;
 }
 
 std::string GameNarrator::Status(const Element& board) const {
@@ -112,7 +117,8 @@ void GameNarrator::Pressed(Element& cell) {
     // The press's own mark is seen here; any other new mark is the machine's reply in the same press.
     std::size_t index = 0;
     while (board->child(index) != &cell) ++index;
-    if (index < seen_.size()) seen_[index] = cell.tag;
+    if (marked) seen_.Add(static_cast<int>(index));
+    if (withdrawn) seen_.Remove(static_cast<int>(index));
     const std::string line = marked ? mover_ + " marked " + where + ". " : "You took back " + where + ". ";
     Say(line + NewMarks(*board) + Status(*board));
 }

@@ -1,10 +1,11 @@
 #pragma once
 #include <string>
-#include <vector>
 
+#include "board/CellSet.h"
 #include "platform/Component.h"
 
 class Element;
+class LineBoard;
 class NoTakToLogic;
 class SolitaireLogic;
 
@@ -30,17 +31,20 @@ class GameNarrator : public Component {
   private:
     // Says the marks made since the last look (the machine's), with the state of play after them.
     void CatchUp();
-    // "The machine marked row 1, column 1. " for each mark not seen before; the board is seen as it is.
+    // The board model of the game on screen.
+    const LineBoard* Model() const;
+    // "The machine marked row 1, column 1. " for each mark of the model not seen before.
     std::string NewMarks(const Element& board);
     std::string Status(const Element& board) const;
     std::string Refusal(const Element& cell, const std::string& where) const;
     void SayResult();
     void Say(const std::string& line);
 
-    const Element* board_ = nullptr;  // the board seen_ was taken of
-    std::vector<std::string> seen_;   // its cells' tags at the last look
-    std::string pressedTag_;          // the pressed cell's tag before the press
-    std::string mover_;               // who marks with the press under way
+    const Element* board_ = nullptr;  // the board seen_ was taken of, and its size
+    int side_ = 0;
+    CellSet seen_;            // its marks at the last look
+    std::string pressedTag_;  // the pressed cell's tag before the press
+    std::string mover_;       // who marks with the press under way
     bool notaktoOver_ = false;
     bool solitaireOver_ = false;
 };
